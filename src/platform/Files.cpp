@@ -1,0 +1,67 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "platform/Descriptor.h"
+
+namespace varnock::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+
+[[noreturn]] void Fail(const char* action, const fs::path& file, int error = errno) {
+  throw std::system_error(error, std::generic_category(), action + (" " + file.string()));
+}
+
+bool Write(const fs::path& file, int flags, std::string_view content) {
+  const Descriptor output(open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, kOwnerOnly));
+  if (!output.IsOpen()) return false;
+  while (!content.empty()) {
+    const ssize_t count = write(output.Get(), content.data(), content.size());
+    if (count < 0 && errno != EINTR) return false;
+    if (count > 0) content.remove_prefix(count);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+  const Descriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!input.IsOpen()) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    Fail("cannot read", file);
+  }
+  std::string content;
+  char buffer[16384];
+  while (const ssize_t count = read(input.Get(), buffer, sizeof buffer)) {
+    if (count < 0 && errno != EINTR) Fail("cannot read", file);
+    if (count > 0) content.append(buffer, count);
+  }
+  return content;
+}
+
+// There is no fsync: the save is rewritten at every change, often many times in one frame.
+void WriteFileAtomically(const fs::path& file, std::string_view content) {
+  if (file.has_parent_path()) fs::create_directories(file.parent_path());
+  const fs::path temporary = file.string() + ".tmp";
+  // One left by a killed run would keep its permissions if it were reused.
+  unlink(temporary.c_str());
+  if (!Write(temporary, O_EXCL, content) || std::rename(temporary.c_str(), file.c_str()) != 0) {
+    const int error = errno;
+    unlink(temporary.c_str());
+    Fail("cannot write", file, error);
+  }
+}
+
+void AppendToFile(const fs::path& file, std::string_view content) {
+  if (!Write(file, O_APPEND, content)) Fail("cannot write", file);
+}
+
+}  // namespace varnock::platform

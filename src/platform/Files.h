@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace varnock::platform {
+
+// None when there is no such file. Throws std::system_error when there is one that cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+// Makes the folders on the way and replaces the file in one step, so a kill at any moment leaves
+// the old content or the new. Only the owner may read it. Throws std::system_error on failure.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
+
+// Creates the file, for its owner only, when it is missing. Throws std::system_error on failure.
+void AppendToFile(const std::filesystem::path& file, std::string_view content);
+
+}  // namespace varnock::platform
