@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace varnock::net {
+
+/// One end of a connection that carries lines of text. No call waits for the other end.
+class Link {
+ public:
+  enum class State { Connecting, Open, Failed, Closed };
+
+  Link(const Link&) = delete;
+  Link& operator=(const Link&) = delete;
+  virtual ~Link() = default;
+
+  /// Sends one line, given without its line break. Does nothing unless the link is open.
+  virtual void Send(std::string_view line) = 0;
+  /// Ends the connection. What was sent before still arrives.
+  virtual void Close() = 0;
+
+  /// The oldest line not yet taken. Lines that came before the link closed can still be taken.
+  std::optional<std::string> Receive();
+  /// `Failed` means that it never opened.
+  State GetState() const;
+  /// The link has closed or failed, and every line has been taken.
+  bool IsSpent() const;
+
+  /// `notify` runs when a line arrives or the state changes, on whichever thread that happens. It
+  /// must not call the link. Once replaced, it is not running and never runs again.
+  void OnActivity(std::function<void()> notify);
+
+ protected:
+  explicit Link(State state) : state_(state) {}
+
+  void Deliver(std::string line);
+  void MarkOpen();
+  void MarkEnded();
+  std::size_t UnreadBytes() const;
+
+ private:
+  mutable std::mutex mutex_;
+  State state_;
+  std::deque<std::string> lines_;
+  std::size_t unreadBytes_ = 0;
+  std::function<void()> notify_;
+};
+
+/// Starts a connection to a server, and returns the client's end of it.
+using Dialer = std::function<std::shared_ptr<Link>(const std::string& host, int port)>;
+
+}  // namespace varnock::net

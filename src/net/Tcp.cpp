@@ -1,0 +1,304 @@
+#include "net/Tcp.h"
+
+#include <array>
+#include <asio.hpp>
+#include <csignal>
+#include <future>
+#include <thread>
+
+#include "net/Wire.h"
+
+namespace varnock::net {
+namespace {
+
+using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kReadBytes = 2048;
+constexpr std::chrono::milliseconds kFarewellWait{20};
+constexpr std::chrono::milliseconds kAcceptRetry{100};
+
+// Lines over one socket. Everything here runs on the socket's thread; the pending operations keep
+// the stream alive until it has hung up.
+class Stream : public std::enable_shared_from_this<Stream> {
+ public:
+  struct Owner {
+    virtual ~Owner() = default;
+    /// False refuses the line, and ends the connection.
+    virtual bool OnLine(std::string line) = 0;
+    virtual void OnEnd() = 0;
+  };
+
+  Stream(tcp::socket socket, const TcpLimits& limits)
+      : socket_(std::move(socket)), silence_(socket_.get_executor()), limits_(limits) {}
+
+  void Start(std::weak_ptr<Owner> owner) {
+    owner_ = std::move(owner);
+    asio::error_code ignored;
+    socket_.set_option(tcp::no_delay(true), ignored);
+    lastHeard_ = Clock::now();
+    WatchSilence();
+    Read();
+  }
+
+  void Send(std::string_view line) {
+    if (finishing_ || !socket_.is_open()) return;
+    if (queued_.size() + writing_.size() > limits_.backlogBytes) return HangUp();
+    queued_.append(line).push_back('\n');
+    if (writing_.empty()) Write();
+  }
+
+  /// Hangs up once everything queued has been written.
+  void Finish() {
+    finishing_ = true;
+    if (writing_.empty()) HangUp();
+  }
+
+ private:
+  void Read() {
+    socket_.async_read_some(asio::buffer(chunk_), [this, self = shared_from_this()](
+                                                      asio::error_code error, std::size_t size) {
+      if (finishing_) return;
+      if (error || !Split({chunk_.data(), size})) return HangUp();
+      lastHeard_ = Clock::now();
+      Read();
+    });
+  }
+
+  bool Split(std::string_view bytes) {
+    const auto owner = owner_.lock();
+    while (owner) {
+      const std::size_t end = bytes.find('\n');
+      partial_.append(bytes.substr(0, end));
+      if (partial_.size() > kMaxLineBytes) return false;
+      if (end == std::string_view::npos) return true;
+      if (!owner->OnLine(std::exchange(partial_, {}))) return false;
+      bytes.remove_prefix(end + 1);
+    }
+    return false;
+  }
+
+  void Write() {
+    writing_ = std::exchange(queued_, {});
+    asio::async_write(socket_, asio::buffer(writing_),
+                      [this, self = shared_from_this()](asio::error_code error, std::size_t) {
+                        writing_.clear();
+                        if (!error && !queued_.empty()) return Write();
+                        if (error || finishing_) HangUp();
+                      });
+  }
+
+  void WatchSilence() {
+    silence_.expires_at(lastHeard_ + limits_.silence);
+    silence_.async_wait([this, self = shared_from_this()](asio::error_code error) {
+      if (error || !socket_.is_open()) return;
+      if (Clock::now() >= lastHeard_ + limits_.silence) return HangUp();
+      WatchSilence();
+    });
+  }
+
+  void HangUp() {
+    asio::error_code ignored;
+    socket_.close(ignored);
+    silence_.cancel();
+    if (const auto owner = std::exchange(owner_, {}).lock()) owner->OnEnd();
+  }
+
+  tcp::socket socket_;
+  asio::steady_timer silence_;
+  TcpLimits limits_;
+  std::weak_ptr<Owner> owner_;
+  Clock::time_point lastHeard_;
+  std::array<char, kReadBytes> chunk_{};
+  std::string partial_;
+  std::string queued_;
+  std::string writing_;
+  bool finishing_ = false;
+};
+
+// The server's end of a connection.
+class AcceptedLink final : public Link, public Stream::Owner {
+ public:
+  explicit AcceptedLink(std::shared_ptr<Stream> stream)
+      : Link(State::Open), stream_(std::move(stream)) {}
+  ~AcceptedLink() override { Close(); }
+
+  void Send(std::string_view line) override { stream_->Send(line); }
+  void Close() override {
+    MarkEnded();
+    stream_->Finish();
+  }
+
+ private:
+  bool OnLine(std::string line) override {
+    Deliver(std::move(line));
+    return true;
+  }
+  void OnEnd() override { MarkEnded(); }
+
+  std::shared_ptr<Stream> stream_;
+};
+
+// The client's end. `Send` and `Close` hand their work to the thread that is inside `Run`.
+class DialledLink final : public Link,
+                          public Stream::Owner,
+                          public std::enable_shared_from_this<DialledLink> {
+ public:
+  explicit DialledLink(const TcpLimits& limits) : Link(State::Connecting), limits_(limits) {}
+
+  void Run(const std::string& host, int port) {
+    timer_.expires_after(limits_.connect);
+    timer_.async_wait([this](asio::error_code error) {
+      if (!error && !stream_) OnEnd();
+    });
+    resolver_.async_resolve(host, std::to_string(port), tcp::resolver::numeric_service,
+                            [this](asio::error_code error, const tcp::resolver::results_type& to) {
+                              if (error || GetState() != State::Connecting) return OnEnd();
+                              Connect(to);
+                            });
+    context_.run();
+  }
+
+  void Send(std::string_view line) override {
+    if (GetState() != State::Open) return;
+    asio::post(context_, [this, text = std::string(line)] { stream_->Send(text); });
+  }
+
+  void Close() override {
+    MarkEnded();
+    asio::post(context_, [this] {
+      if (stream_) stream_->Finish();
+      OnEnd();
+    });
+  }
+
+ private:
+  void Connect(const tcp::resolver::results_type& addresses) {
+    asio::async_connect(socket_, addresses, [this](asio::error_code error, const tcp::endpoint&) {
+      if (error || GetState() != State::Connecting) return OnEnd();
+      stream_ = std::make_shared<Stream>(std::move(socket_), limits_);
+      MarkOpen();
+      stream_->Start(shared_from_this());
+      PingLater();
+    });
+  }
+
+  void PingLater() {
+    timer_.expires_after(limits_.ping);
+    timer_.async_wait([this](asio::error_code error) {
+      if (error || GetState() != State::Open) return;
+      stream_->Send(kPingLine);
+      PingLater();
+    });
+  }
+
+  // A pong has done its work by arriving; queueing it would wake a sleeping game for nothing.
+  bool OnLine(std::string line) override {
+    if (line != kPongLine) Deliver(std::move(line));
+    return UnreadBytes() <= limits_.backlogBytes;
+  }
+
+  void OnEnd() override {
+    MarkEnded();
+    asio::error_code ignored;
+    socket_.close(ignored);
+    resolver_.cancel();
+    timer_.cancel();
+  }
+
+  TcpLimits limits_;
+  asio::io_context context_;
+  tcp::resolver resolver_{context_};
+  tcp::socket socket_{context_};
+  asio::steady_timer timer_{context_};
+  std::shared_ptr<Stream> stream_;
+};
+
+// Runs a link's thread for as long as the link is in use.
+class LinkThread {
+ public:
+  LinkThread(std::shared_ptr<DialledLink> link, const std::string& host, int port)
+      : link_(std::move(link)) {
+    std::packaged_task<void()> run([link = link_, host, port] { link->Run(host, port); });
+    ended_ = run.get_future();
+    thread_ = std::thread(std::move(run));
+  }
+
+  // A name lookup cannot be interrupted, so a thread that is still busy is left to end by itself.
+  ~LinkThread() {
+    link_->OnActivity(nullptr);
+    link_->Close();
+    if (ended_.wait_for(kFarewellWait) == std::future_status::ready) {
+      thread_.join();
+    } else {
+      thread_.detach();
+    }
+  }
+
+ private:
+  std::shared_ptr<DialledLink> link_;
+  std::future<void> ended_;
+  std::thread thread_;
+};
+
+}  // namespace
+
+Dialer TcpDialer(TcpLimits limits) {
+  return [limits](const std::string& host, int port) {
+    const auto link = std::make_shared<DialledLink>(limits);
+    return std::shared_ptr<Link>(std::make_shared<LinkThread>(link, host, port), link.get());
+  };
+}
+
+struct TcpHost::Listener {
+  TcpLimits limits;
+  asio::io_context context{1};
+  tcp::acceptor acceptor{context};
+  asio::steady_timer retry{context};
+  asio::signal_set signals{context, SIGINT, SIGTERM};
+
+  void AcceptNext(const Accept& accept) {
+    acceptor.async_accept([this, &accept](asio::error_code error, tcp::socket socket) {
+      if (error) return RetryLater(accept);
+      const auto stream = std::make_shared<Stream>(std::move(socket), limits);
+      const auto link = std::make_shared<AcceptedLink>(stream);
+      stream->Start(link);
+      accept(link);
+      AcceptNext(accept);
+    });
+  }
+
+  // Out of file handles, accepting again at once would spin.
+  void RetryLater(const Accept& accept) {
+    retry.expires_after(kAcceptRetry);
+    retry.async_wait([this, &accept](asio::error_code) { AcceptNext(accept); });
+  }
+};
+
+TcpHost::TcpHost(const std::string& address, int port, TcpLimits limits)
+    : listener_(std::make_unique<Listener>()) {
+  listener_->limits = limits;
+  const auto found = tcp::resolver(listener_->context).resolve(address, std::to_string(port));
+  listener_->acceptor = tcp::acceptor(listener_->context, found.begin()->endpoint());
+}
+
+TcpHost::~TcpHost() = default;
+
+int TcpHost::Port() const { return listener_->acceptor.local_endpoint().port(); }
+
+void TcpHost::Run(const Accept& accept, const Step& step) {
+  asio::io_context& context = listener_->context;
+  listener_->signals.async_wait([this](asio::error_code, int) { Stop(); });
+  listener_->AcceptNext(accept);
+  while (!context.stopped()) {
+    if (const auto wait = step()) {
+      context.run_one_for(std::chrono::ceil<std::chrono::milliseconds>(*wait));
+    } else {
+      context.run_one();
+    }
+  }
+}
+
+void TcpHost::Stop() { listener_->context.stop(); }
+
+}  // namespace varnock::net
