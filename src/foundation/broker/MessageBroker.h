@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "foundation/json/JsonValue.h"
+
+namespace varnock::Orlo {
+
+// Gets the topic and its parameters, null when it has none. Copies are equal, so to unsubscribe
+// keep the MessageCallback that was subscribed.
+class MessageCallback {
+ public:
+  template <class Function>
+  requires std::is_invocable_v<Function&, const std::string&, const JsonObject*> &&
+      (!std::is_same_v<Function, MessageCallback>)MessageCallback(Function function)
+      : function_(std::make_shared<Erased>(std::move(function))) {}
+
+  void operator()(const std::string& message, const JsonObject* parameters) const {
+    (*function_)(message, parameters);
+  }
+  bool operator==(const MessageCallback&) const = default;
+
+ private:
+  using Erased = std::function<void(const std::string&, const JsonObject*)>;
+  std::shared_ptr<Erased> function_;
+};
+
+// One node of the tree of topics. A callback may subscribe and unsubscribe while it is called: a
+// node calls those that were subscribed when the publication reached it, and still are.
+class MessageBrokerFragment {
+ public:
+  MessageBrokerFragment(MessageBrokerFragment* parent, std::string uriFragment);
+
+  MessageBrokerFragment* Parent() const { return parent_; }
+  const std::string& UriFragment() const { return uriFragment_; }
+  const std::string& UriPath() const { return uriPath_; }
+
+  void Subscribe(std::string_view message, const MessageCallback& callback);
+  void UnSubscribe(std::string_view message, const MessageCallback& callback);
+  void Publish(const std::string& message, const JsonObject* parameters) const;
+
+  std::string ToString() const;
+
+ private:
+  struct Query {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    MessageCallback callback;
+  };
+
+  MessageBrokerFragment& Child(const std::string& fragment);
+
+  MessageBrokerFragment* parent_;
+  std::string uriFragment_;
+  std::string uriPath_;
+  std::map<std::string, std::shared_ptr<MessageBrokerFragment>> subscribers_;
+  std::vector<std::shared_ptr<const MessageCallback>> callbacks_;
+  std::vector<Query> queries_;
+};
+
+// Publish and subscribe by path, such as "//home/play_tap". A subscription gets every topic whose
+// text begins with its path. One with a query, "//a?k=v", is called a second time when the
+// parameters match. Delivery is immediate, and a callback's exception goes to the publisher.
+namespace MessageBroker {
+
+MessageBrokerFragment& Instance();
+
+void Subscribe(std::string_view messageUri, const MessageCallback& callback);
+void UnSubscribe(std::string_view messageUri, const MessageCallback& callback);
+
+void Publish(std::string_view messageUri);
+void Publish(std::string_view messageUri, const JsonObject& msgParameters);
+void Publish(std::string_view messageUri, std::string_view paramKey1, JsonValue paramValue1);
+
+}  // namespace MessageBroker
+}  // namespace varnock::Orlo

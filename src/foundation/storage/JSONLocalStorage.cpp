@@ -1,0 +1,126 @@
+#include "foundation/storage/JSONLocalStorage.h"
+
+#include <fmt/core.h>
+
+#include "engine/Errors.h"
+#include "foundation/storage/KeyLists.h"
+#include "foundation/storage/PathHolder.h"
+#include "platform/Files.h"
+
+namespace varnock {
+namespace {
+
+namespace fs = std::filesystem;
+
+void ReportFailure(const std::string& product, std::string_view operation, std::string_view why) {
+  Errors::Report(product, fmt::format("[JSONLocalStorage] Error in {} - {}", operation, why));
+}
+
+// Null counts as 0, and a boolean as 0 or 1.
+JsonValue AsNumber(const JsonValue& value) {
+  if (const bool* flag = value.If<bool>()) return *flag ? 1 : 0;
+  return value.IsNull() ? 0 : value;
+}
+
+// A fraction goes to the nearest whole number, a half to the even one.
+JsonValue AsWholeNumber(const JsonValue& value) {
+  if (!value.If<float>() && !value.If<double>()) return AsNumber(value);
+  return fmt::format("{:.0f}", value.ToDouble());
+}
+
+// Earlier damaged files are kept too.
+void MoveAside(const fs::path& file) {
+  if (!fs::exists(fs::symlink_status(file))) return;
+  fs::path aside = file.string() + ".damaged";
+  for (int copy = 2; fs::exists(fs::symlink_status(aside)); ++copy) {
+    aside = fmt::format("{}.damaged{}", file.string(), copy);
+  }
+  fs::rename(file, aside);
+}
+
+}  // namespace
+
+fs::path JSONLocalStorage::FILE_ROOT_PATH() {
+  return PathHolder::SavePath() / "08b0666c-2dd4-4d47-84d6-4d61af34e9e9";
+}
+
+void JSONLocalStorage::Initialize(std::string_view productName) {
+  productName_ = productName;
+  file_ = FILE_ROOT_PATH() / productName / FILENAME;
+  fs::create_directories(file_.parent_path());
+  ReadDataFromFile();
+}
+
+int JSONLocalStorage::GetInt(std::string_view key) const { return AsWholeNumber(Get(key)).ToInt(); }
+
+std::int64_t JSONLocalStorage::GetLong(std::string_view key) const {
+  return AsWholeNumber(Get(key)).ToLong();
+}
+
+float JSONLocalStorage::GetFloat(std::string_view key) const {
+  return AsNumber(Get(key)).ToFloat();
+}
+
+std::optional<std::string> JSONLocalStorage::GetString(std::string_view key) const {
+  const JsonValue value = Get(key);
+  return value.IsNull() ? std::nullopt : std::optional(value.ToString());
+}
+
+void JSONLocalStorage::Set(std::string_view key, JsonValue value) {
+  data_.Set(key, std::move(value));
+  Save();
+}
+
+void JSONLocalStorage::DeleteKey(std::string_view key) {
+  if (data_.Erase(key)) Save();
+}
+
+void JSONLocalStorage::DeleteAll() {
+  data_ = {};
+  Save();
+  DeleteFiles();
+}
+
+JsonObject JSONLocalStorage::GetSerializedDataForHash() const {
+  JsonObject important;
+  for (const std::string_view key : LocalStorageKeys::IMPORTANT_KEYS) {
+    if (HasKey(key)) important.Set(key, Get(key));
+  }
+  return important;
+}
+
+std::string JSONLocalStorage::Serialize(const JsonObject& data) const { return data.Dump(); }
+
+std::optional<JsonObject> JSONLocalStorage::Deserialize(const std::string& text) const {
+  if (text.empty()) return JsonObject();
+  try {
+    if (const JsonObjectPtr data = JsonValue::Parse(text).AsObject()) return *data;
+    return std::nullopt;
+  } catch (const JsonError&) {
+    // The parser's message quotes the text, which holds the login token.
+    return std::nullopt;
+  }
+}
+
+void JSONLocalStorage::ReadDataFromFile() {
+  std::optional<JsonObject> data;
+  try {
+    data = Deserialize(platform::ReadFile(file_).value_or(""));
+  } catch (const std::system_error& error) {
+    ReportFailure(productName_, "ReadDataFromFile", error.what());
+  }
+  fileIsUnread_ = !data;
+  data_ = std::move(data).value_or(JsonObject());
+}
+
+void JSONLocalStorage::WriteDataToFile() {
+  try {
+    if (fileIsUnread_) MoveAside(file_);
+    fileIsUnread_ = false;
+    platform::WriteFileAtomically(file_, Serialize(data_));
+  } catch (const std::exception& error) {
+    ReportFailure(productName_, "WriteDataToFile", error.what());
+  }
+}
+
+}  // namespace varnock

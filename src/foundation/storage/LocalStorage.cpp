@@ -1,0 +1,116 @@
+#include "foundation/storage/LocalStorage.h"
+
+#include <fmt/core.h>
+
+#include <climits>
+#include <map>
+
+#include "foundation/constants/KTConstants.h"
+#include "foundation/storage/KeyLists.h"
+#include "foundation/storage/ROTSecuredLocalStorage.h"
+#include "foundation/util/Lists.h"
+#include "foundation/util/ParseNumber.h"
+#include "foundation/util/Text.h"
+#include "platform/Platform.h"
+
+namespace varnock {
+
+LocalStorage& LocalStorage::Instance() {
+  static ROTSecuredLocalStorage store(KTConstants::PlatformAppName);
+  return store;
+}
+
+LocalStorage& LocalStorage::GetLocalStorage(std::string_view productName) {
+  if (productName == KTConstants::PlatformAppName) return Instance();
+
+  static std::map<std::string, ROTSecuredLocalStorage> stores;
+  static LocalStorage* open = nullptr;
+  if (!open || open->ProductName() != productName) {
+    const auto [entry, isNew] = stores.try_emplace(std::string(productName), productName);
+    if (!isNew) entry->second.Initialize(productName);
+    open = &entry->second;
+  }
+  return *open;
+}
+
+std::optional<std::vector<std::string>> LocalStorage::GetStringArray(std::string_view key) const {
+  const std::string text = GetStringOrDefault(key);
+  if (text.empty()) return std::nullopt;
+  return Split(text, SEPARATOR);
+}
+
+int LocalStorage::GetIntOrDefault(std::string_view key) const {
+  return HasKey(key) ? GetInt(key) : DEFAULT_INT;
+}
+
+std::int64_t LocalStorage::GetLongOrDefault(std::string_view key) const {
+  return HasKey(key) ? GetLong(key) : DEFAULT_LONG;
+}
+
+float LocalStorage::GetFloatOrDefault(std::string_view key, float defValue) const {
+  return HasKey(key) ? GetFloat(key) : defValue;
+}
+
+std::string LocalStorage::GetStringOrDefault(std::string_view key) const {
+  return GetString(key).value_or(DEFAULT_STRING);
+}
+
+int LocalStorage::GenericGet(std::string_view key, int& current, const LocalStorage& store) {
+  if (current < 1) current = store.GetInt(key);
+  return current;
+}
+
+float LocalStorage::GenericGet(std::string_view key, float& current, const LocalStorage& store) {
+  if (current == 0) current = store.GetFloat(key);
+  return current;
+}
+
+void LocalStorage::SetStringArray(std::string_view key, const std::vector<std::string>& values) {
+  SetString(key, Join(values, std::string{SEPARATOR}));
+}
+
+void LocalStorage::Increment(std::string_view key) {
+  SetInt(key, std::min(GetIntOrDefault(key), INT_MAX - 1) + 1);
+}
+
+void LocalStorage::Decrement(std::string_view key) {
+  SetInt(key, std::max(GetIntOrDefault(key), INT_MIN + 1) - 1);
+}
+
+void LocalStorage::DeleteFiles() {
+  std::filesystem::remove(platform::Get().folders.data / "someFileName");
+}
+
+std::string LocalStorage::GetSerializedDataJSON(const JsonObject& data) {
+  const auto entries = Util::Select(data, [](const JsonObject::value_type& entry) {
+    const auto& [key, value] = entry;
+    const bool isNumber = value.If<std::int64_t>() || value.If<float>() || value.If<double>();
+    return fmt::format("\"{0}\":{1}{2}{1}", key, isNumber ? "" : "\"", value.ToString());
+  });
+  return fmt::format("{{ {} }}", Join(entries, ", "));
+}
+
+std::string LocalStorage::GetSerializedDataJSON() const {
+  return GetSerializedDataJSON(GetSerializedData());
+}
+
+std::string LocalStorage::GetSerializeDataForHashJSON() const {
+  return GetSerializedDataJSON(GetSerializedDataForHash());
+}
+
+bool LocalStorage::DeserializeData(const JsonObject& data) {
+  for (const auto& [key, value] : data) {
+    if (Util::Contains(LocalStorageKeys::MIGRATION_KEYS_TO_IGNORE, key)) continue;
+    const std::string text = value.ToString();
+    if (const auto whole = ParseNumber<int>(text)) {
+      SetInt(key, *whole);
+    } else if (const auto fraction = ParseNumber<float>(text)) {
+      SetFloat(key, *fraction);
+    } else {
+      SetString(key, text);
+    }
+  }
+  return true;
+}
+
+}  // namespace varnock
