@@ -30,7 +30,7 @@ class StandIn {
 
 class AnalyticsStandIn : public AnalyticsSdk, StandIn {
  public:
-  explicit AnalyticsStandIn(const ServiceLog& log) : StandIn(log, "amplitude") {}
+  explicit AnalyticsStandIn(const ServiceLog& log) : StandIn(log, "Amplitude") {}
 
   void Start(const std::string&) override { Note("start"); }
   void SetUserId(const std::string& userId) override { Note("userId", userId); }
@@ -46,7 +46,7 @@ class AnalyticsStandIn : public AnalyticsSdk, StandIn {
 
 class SocialStandIn : public SocialSdk, StandIn {
  public:
-  explicit SocialStandIn(const ServiceLog& log) : StandIn(log, "facebook") {}
+  explicit SocialStandIn(const ServiceLog& log) : StandIn(log, "Facebook") {}
 
   bool IsInitialized() override { return *isInitialized_; }
   void Init(std::function<void()> onComplete) override {
@@ -69,7 +69,7 @@ class SocialStandIn : public SocialSdk, StandIn {
 
 class AttributionStandIn : public AttributionSdk, StandIn {
  public:
-  explicit AttributionStandIn(const ServiceLog& log) : StandIn(log, "singular") {}
+  explicit AttributionStandIn(const ServiceLog& log) : StandIn(log, "Singular") {}
 
   void SetSocialAppId(const std::string&) override { Note("socialAppId"); }
   void Start(const std::string&, const std::string&) override { Note("start"); }
@@ -92,7 +92,7 @@ class AttributionStandIn : public AttributionSdk, StandIn {
 
 class PushStandIn : public PushSdk, StandIn {
  public:
-  explicit PushStandIn(const ServiceLog& log) : StandIn(log, "onesignal") {}
+  explicit PushStandIn(const ServiceLog& log) : StandIn(log, "OneSignal") {}
 
   void Start(PushOptions options) override {
     Note("start", "", {{"showsWhileInFront", options.showsWhileInFront}});

@@ -180,7 +180,7 @@ inline std::vector<nlohmann::ordered_json> ServiceCalls(
 }
 
 // The names of the events that reached one service, oldest first.
-inline std::vector<std::string> EventNames(std::string_view service = "amplitude") {
+inline std::vector<std::string> EventNames(std::string_view service = "Amplitude") {
   std::vector<std::string> names;
   for (const auto& entry : ServiceCalls(service, "event"))
     names.push_back(entry.at("name").get<std::string>());
