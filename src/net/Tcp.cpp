@@ -1,5 +1,7 @@
 #include "net/Tcp.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <asio.hpp>
 #include <csignal>
@@ -16,6 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kReadBytes = 2048;
 constexpr std::chrono::milliseconds kFarewellWait{20};
+constexpr std::chrono::milliseconds kLeastWait{1};
 constexpr std::chrono::milliseconds kAcceptRetry{100};
 
 // Lines over one socket. Everything here runs on the socket's thread; the pending operations keep
@@ -278,8 +281,13 @@ struct TcpHost::Listener {
 TcpHost::TcpHost(const std::string& address, int port, TcpLimits limits)
     : listener_(std::make_unique<Listener>()) {
   listener_->limits = limits;
-  const auto found = tcp::resolver(listener_->context).resolve(address, std::to_string(port));
-  listener_->acceptor = tcp::acceptor(listener_->context, found.begin()->endpoint());
+  try {
+    const auto found = tcp::resolver(listener_->context).resolve(address, std::to_string(port));
+    listener_->acceptor = tcp::acceptor(listener_->context, found.begin()->endpoint());
+  } catch (const asio::system_error& error) {
+    throw std::runtime_error(
+        fmt::format("cannot listen on {}:{}: {}", address, port, error.code().message()));
+  }
 }
 
 TcpHost::~TcpHost() = default;
@@ -292,7 +300,9 @@ void TcpHost::Run(const Accept& accept, const Step& step) {
   listener_->AcceptNext(accept);
   while (!context.stopped()) {
     if (const auto wait = step()) {
-      context.run_one_for(std::chrono::ceil<std::chrono::milliseconds>(*wait));
+      // With no time at all it would return without looking at the sockets.
+      context.run_one_for(
+          std::max(std::chrono::ceil<std::chrono::milliseconds>(*wait), kLeastWait));
     } else {
       context.run_one();
     }

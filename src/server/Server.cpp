@@ -1,0 +1,164 @@
+#include "server/Server.h"
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "net/MemoryLink.h"
+#include "net/Wire.h"
+#include "server/Secrets.h"
+#include "server/Text.h"
+
+namespace varnock::server {
+namespace {
+
+constexpr int kLoginRefused = 1;
+
+rules::Chance SeededChance(std::uint64_t seed) {
+  return [generator = std::make_shared<std::mt19937_64>(seed)](int count) {
+    return std::uniform_int_distribution<int>(0, count - 1)(*generator);
+  };
+}
+
+std::string TextAt(const net::Object* object, std::string_view key) {
+  const net::Value* value = object ? object->Find(key) : nullptr;
+  return value && value->IsString() ? value->AsString() : std::string();
+}
+
+// Digests are compared, so that the time taken tells nothing about the key.
+bool Presents(const net::Object* params, std::string_view key, const std::string& expected) {
+  return Digest(TextAt(params, key)) == Digest(expected);
+}
+
+void RefuseLogin(net::Link& link, std::string_view why) {
+  link.Send(net::Encode(
+      net::Object{{"event", "loginError"}, {"errorCode", kLoginRefused}, {"errorMessage", why}}));
+}
+
+std::optional<net::Object> TryDecode(std::string_view line) {
+  try {
+    return net::Decode(line);
+  } catch (const net::BadData&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+Server::Server(Config config)
+    : config_(std::move(config)),
+      services_(config_.dataFolder, SeededChance(config_.seed), [this](const std::string& line) {
+        if (config_.log) config_.log(line);
+      }) {}
+
+Server::~Server() {
+  for (const auto& [id, session] : sessions_) {
+    session.link->OnActivity(nullptr);
+    session.link->Close();
+  }
+}
+
+void Server::Accept(std::shared_ptr<net::Link> link) {
+  const SessionId id = ++lastSession_;
+  link->OnActivity([this, id] { stirred_.push_back(id); });
+  sessions_.emplace(id, Session{.link = std::move(link)});
+  stirred_.push_back(id);
+}
+
+net::Dialer Server::Dialer() {
+  return [this](const std::string&, int) {
+    const auto ends = net::MemoryLink::Connect();
+    Accept(ends.server);
+    return ends.client;
+  };
+}
+
+void Server::Advance(Seconds now) {
+  now_ = now;
+  services_.timers.SetNow(now * config_.speed);
+  while (!stirred_.empty()) {
+    const SessionId id = stirred_.front();
+    stirred_.pop_front();
+    if (sessions_.contains(id)) Serve(id);
+  }
+  services_.timers.RunDue();
+}
+
+std::optional<Seconds> Server::NextDeadline() const {
+  if (!stirred_.empty()) return now_;
+  const auto due = services_.timers.NextDue();
+  if (!due) return std::nullopt;
+  // Rounded up, or advancing to exactly this time could fall short of the timer.
+  return std::nextafter(*due / config_.speed, std::numeric_limits<Seconds>::infinity());
+}
+
+void Server::Serve(SessionId id) {
+  const auto link = sessions_.at(id).link;
+  while (const auto line = link->Receive()) {
+    const auto message = TryDecode(*line);
+    if (!message) return Drop(id);
+    try {
+      Handle(id, *message);
+    } catch (const net::BadData&) {
+      continue;  // Well formed but wrong, which changes nothing.
+    } catch (const std::exception& error) {
+      services_.log(std::string("closing a connection: ") + error.what());
+      return Drop(id);
+    }
+  }
+  if (link->IsSpent()) Drop(id);
+}
+
+void Server::Handle(SessionId id, const net::Object& message) {
+  Session& session = sessions_.at(id);
+  const std::string& op = message.GetString("op");
+  if (op == "ping") return session.link->Send(net::kPongLine);
+  if (op == "login") return Login(id, message);
+  if (!session.user) return;
+  if (op != "logout") return zone_.Handle(*session.user, message, now_);
+  Logout(session, Departure::Left);
+  session.link->Send(net::Encode(net::Object{{"event", "logout"}}));
+}
+
+void Server::Login(SessionId id, const net::Object& message) {
+  Session& session = sessions_.at(id);
+  const net::Object* params = message.FindObject("params");
+  if (session.user) return RefuseLogin(*session.link, "Already logged in");
+  if (TextAt(&message, "zone") != kZone) return RefuseLogin(*session.link, "No such zone");
+  if (!Presents(params, "appId", config_.appId) || !Presents(params, "apiKey", config_.apiKey)) {
+    return RefuseLogin(*session.link, "Wrong application id or key");
+  }
+
+  std::string token = TextAt(params, "utoken");
+  std::optional<AccountId> user = services_.accounts.FindByToken(token);
+  if (!user) {
+    token = RandomToken();
+    user = services_.accounts.CreateGuest(CleanName(TextAt(params, "username")), token);
+  }
+  services_.accounts.NoteLogin(*user, config_.epoch + static_cast<std::int64_t>(now_));
+  if (sessionOf_.contains(*user)) Drop(sessionOf_.at(*user));
+
+  session.user = user;
+  sessionOf_[*user] = id;
+  services_.users.Add(*user, session.link, std::move(token));
+  session.link->Send(net::Encode(net::Object{{"event", "login"}, {"user", *user}}));
+  services_.users.SendProfile(*user, action::kSignedIn);
+}
+
+void Server::Logout(Session& session, Departure departure) {
+  const auto user = std::exchange(session.user, std::nullopt);
+  if (!user) return;
+  zone_.Exit(*user, departure);
+  services_.users.Remove(*user);
+  sessionOf_.erase(*user);
+}
+
+void Server::Drop(SessionId id) {
+  Session& session = sessions_.at(id);
+  session.link->OnActivity(nullptr);
+  session.link->Close();
+  Logout(session, Departure::Dropped);
+  sessions_.erase(id);
+}
+
+}  // namespace varnock::server

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "server/Room.h"
+
+namespace varnock::server {
+
+/// What a signed-in user may do: move between rooms, chat, and send commands.
+class Zone {
+ public:
+  explicit Zone(Services& services);
+
+  /// `now` is the time outside, which does not follow the tables' speed. Throws net::BadData for a
+  /// message that cannot be read, having changed nothing.
+  void Handle(AccountId id, const net::Object& message, Seconds now);
+  /// Takes the user out of their room and off their table.
+  void Exit(AccountId id, Departure departure);
+
+  void AddRoom(std::unique_ptr<Room> room) { rooms_.push_back(std::move(room)); }
+  std::size_t TableCount() const;
+
+ private:
+  void Join(AccountId id, const std::string& name);
+  void Leave(AccountId id, const std::string& name);
+  void Request(AccountId id, const net::Object& request, Seconds now);
+  void Ready(AccountId id, Room& room, const net::Object& data);
+  void UpdateProfile(AccountId id, const net::Object& data, Seconds now);
+  void PayBonus(AccountId id, Seconds now);
+  void FindPin(AccountId id, int pin);
+  Room* RoomOf(AccountId id) const;
+
+  Services& services_;
+  std::vector<std::unique_ptr<Room>> rooms_;
+  std::unordered_map<AccountId, Room*> roomOf_;
+  std::unordered_map<AccountId, Seconds> lastBonus_;
+};
+
+}  // namespace varnock::server
