@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/Options.h"
+#include "engine/Engine.h"
+#include "platform/Clock.h"
+#include "platform/Folders.h"
+
+namespace varnock {
+
+// The whole game but its window: the same for the player, the driver and the tests.
+class Application {
+ public:
+  // The first frame loads the splash. Throws one line when the game cannot run here.
+  Application(Options options, std::shared_ptr<platform::Clock> clock);
+  ~Application();
+
+  Engine& engine() { return *engine_; }
+
+  // Called from other threads when there is work for the next frame. Set it before the first one.
+  std::function<void()> wake;
+
+ private:
+  Options options_;
+  std::optional<platform::FolderLock> lock_;
+  std::optional<Engine> engine_;
+};
+
+}  // namespace varnock

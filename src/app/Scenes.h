@@ -1,0 +1,9 @@
+#pragma once
+
+namespace varnock {
+
+class Engine;
+
+void AddScenes(Engine& engine);
+
+}  // namespace varnock

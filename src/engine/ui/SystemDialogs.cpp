@@ -1,0 +1,58 @@
+#include "engine/ui/SystemDialogs.h"
+
+#include <fmt/core.h>
+
+#include "engine/Tween.h"
+#include "engine/ui/Builders.h"
+
+namespace varnock::ui {
+namespace {
+
+constexpr Seconds kNoticeTime = 3, kNoticeFade = 0.3;
+
+PopupParts OpenDialog(std::string name, const std::string& title, const std::string& message) {
+  const PopupParts dialog = Popup(
+      {}, std::move(name), {.title = title, .size = {600, 420}, .depth = theme::kSystemDepth});
+  Text(dialog.box, "Message", message, {0, 45}, {520, 200});
+  KeepAcrossScenes(dialog.root);
+  dialog.root->SetActive(true);
+  return dialog;
+}
+
+}  // namespace
+
+void SystemDialogs::ShowAlert(platform::Alert alert) {
+  const PopupParts dialog = OpenDialog("SystemAlert", alert.title, alert.message);
+  const auto row = Grid(dialog.box, "Buttons", {0, -90}, {270, 80}, 0);
+  for (size_t i = 0; i < alert.buttons.size(); ++i) {
+    const std::string& caption = alert.buttons[i];
+    OnClick(Button(row, fmt::format("Answer_{}", i), caption, {},
+                   i == 0 ? ButtonLook::Gold : ButtonLook::Navy),
+            [root = dialog.root, caption, answer = alert.onClick](Ref<GameObject>) {
+              Destroy(root);
+              if (answer) answer(caption);
+            });
+  }
+}
+
+void SystemDialogs::ShowProgress(const std::string& title, const std::string& message) {
+  HideProgress();
+  const PopupParts dialog = OpenDialog("SystemProgress", title, message);
+  Spinner(dialog.box, "Spinner", {0, -120});
+  progress_ = dialog.root;
+}
+
+void SystemDialogs::HideProgress() { Destroy(progress_); }
+
+void ShowNotice(const std::string& text) {
+  Destroy(GameObject::Find("Notice"));
+  const Ref<GameObject> notice = Layer({}, "Notice", theme::kSystemDepth + 1);
+  KeepAcrossScenes(notice);
+  const Ref<Sprite> plate = Picture(Pinned(notice, "Bottom", Side::Bottom, {0, 150}), "Plate",
+                                    "PopupPanel", {}, Vec2(620, 110));
+  Text(plate, "Text", text, {}, {570, 84}, {.size = 26});
+  Tween::Alpha(notice, 0, kNoticeFade)->delay = kNoticeTime;
+  Destroy(notice, kNoticeTime + kNoticeFade);
+}
+
+}  // namespace varnock::ui
