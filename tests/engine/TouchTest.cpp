@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "engine/Input.h"
+#include "engine/Screen.h"
+#include "engine/Stage.h"
+#include "engine/ui/Builders.h"
+#include "support/EngineTest.h"
+
+namespace varnock {
+namespace {
+
+using testing::ElementsAre;
+
+class Touch : public test::EngineTest {
+ protected:
+  Ref<GameObject> Target(Ref<GameObject> parent, std::string name, Vec2 at, Vec2 size,
+                         int depth = 0) {
+    const Ref<Widget> area = ui::Area(parent, std::move(name), at, size);
+    area->depth = depth;
+    area->gameObject()->Add<BoxCollider>();
+    OnClick(area, [this](Ref<GameObject> go) { clicks.push_back(go->name); });
+    return area;
+  }
+
+  static std::string Hit(Vec2 point) {
+    const Ref<GameObject> object = Stage().HitTest(point);
+    return object ? object->name : "";
+  }
+
+  std::vector<std::string> clicks;
+};
+
+TEST_F(Touch, GoesToTheTopmostEnabledColliderWithRotationCounted) {
+  const Ref<GameObject> bar = Target({}, "bar", {}, {300, 40}, 999);
+  bar->angle = 45;
+  Target({}, "square", {}, {300, 300}, 5);
+  EXPECT_EQ(Hit({80, 80}), "bar");
+  EXPECT_EQ(Hit({80, -80}), "square");
+  EXPECT_EQ(Hit({140, 0}), "square");
+  EXPECT_EQ(Hit({160, 0}), "");
+
+  const ui::PopupParts popup = ui::Popup({}, "Popup", {.size = {100, 100}});
+  popup.root->SetActive(true);
+  EXPECT_EQ(Hit({80, 80}), "Dimmer");
+  EXPECT_THROW(Tap("bar"), DriverError);
+
+  popup.root->SetActive(false);
+  bar->Get<BoxCollider>()->Enabled(false);
+  EXPECT_EQ(Hit({80, 80}), "square");
+}
+
+TEST_F(Touch, ADragIsNeverAlsoAClickButAQuickTapIsNeverMissed) {
+  Target({}, "button", {}, {300, 300});
+  Press({});
+  MoveTo({40, 0});
+  MoveTo({});
+  Release();
+  Drag("button", {3, 3});
+  EXPECT_EQ(clicks.size(), 1u);
+
+  for (int i = 0; i < 2; ++i) {
+    Input::Post({.kind = InputEvent::Kind::PointerDown});
+    Input::Post({.kind = InputEvent::Kind::PointerUp});
+  }
+  Step(4);
+  EXPECT_EQ(clicks.size(), 3u);
+}
+
+TEST_F(Touch, AListScrollsByDragAndWheelAndClipsItsRows) {
+  const Ref<ScrollView> list = ui::ScrollList({}, "List", {}, {300, 200});
+  const Ref<GridLayout> rows = ui::Grid(list->content, "Rows", {}, {300, 100}, 1);
+  for (const char* name : {"a", "b", "c", "d"}) Target(rows, name, {}, {300, 100});
+  Step();
+  EXPECT_FALSE(CanTap("c"));
+
+  Drag("b", {0, 100});
+  Run(2);
+  Tap("c");
+  Input::Post({.kind = InputEvent::Kind::Wheel, .wheel = -50});
+  Step();
+  EXPECT_EQ(list->Offset(), list->MaxOffset());
+  Tap("d");
+  EXPECT_THAT(clicks, ElementsAre("c", "d"));
+}
+
+TEST_F(Touch, AnInputEditsWholeCharactersWithinItsLimits) {
+  const Ref<TextInput> input = ui::Input({}, "Name", "Your name", {}, {300, 70});
+  input->characterLimit = 4;
+  Tap("Name");
+  Type("é\n😀abc");
+  EXPECT_EQ(input->Value(), "é😀ab");
+  for (Key key : {Key::Left, Key::Left, Key::Backspace, Key::Delete}) PressKey(key);
+  EXPECT_EQ(TextOf("Name"), "éb");
+
+  input->digitsOnly = true;
+  Type("1x2");
+  EXPECT_EQ(input->Value(), "12");
+  TapAt({0, 400});
+  EXPECT_THROW(Type("3"), DriverError);
+}
+
+class ContactLog : public Component {
+ public:
+  std::string log;
+
+ private:
+  void OnTriggerEnter(Ref<BoxCollider>) override { log += '('; }
+  void OnTriggerStay(Ref<BoxCollider>) override { log += '.'; }
+  void OnTriggerExit(Ref<BoxCollider>) override { log += ')'; }
+};
+
+TEST_F(Touch, AContactEndsOnThePassAfterEitherColliderGoes) {
+  const Ref<GameObject> card = Target({}, "card", {}, {100, 100});
+  const Ref<GameObject> slot = Target({}, "slot", {90, 0}, {100, 100});
+  card->Get<BoxCollider>()->isBody = true;
+  slot->Get<BoxCollider>()->isTrigger = true;
+  const Ref<ContactLog> contacts = card->Add<ContactLog>();
+  Step(2);
+  slot->SetActive(false);
+  EXPECT_EQ(contacts->log, "(..");
+  Step(2);
+  slot->SetActive(true);
+  Step();
+  card->Get<BoxCollider>()->Enabled(false);
+  Step(2);
+  EXPECT_EQ(contacts->log, "(..)(.)");
+}
+
+TEST_F(Touch, AlphaMultipliesDownAndAnchorsFollowATallerScreen) {
+  const Ref<GameObject> corner = ui::Pinned({}, "Corner", Side::TopLeft, {50, -50});
+  corner->Alpha(0.5);
+  ui::Picture(corner, "Icon", "IconMenu")->color.a = 0.5;
+  Screen::Resize({360, 800});
+  Step();
+  const DrawList frame = Stage().Draw();
+  ASSERT_EQ(frame.size(), 1u);
+  EXPECT_EQ(frame[0].pose.position, Vec2(-310, 750));
+  EXPECT_EQ(frame[0].color.a, 0.25);
+}
+
+}  // namespace
+}  // namespace varnock
