@@ -1,6 +1,7 @@
 #include "engine/Collider.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/Errors.h"
 #include "engine/Stage.h"
@@ -16,6 +17,7 @@ struct Contact {
 
 std::vector<Ref<BoxCollider>> bodies, triggers;
 std::vector<Contact> contacts;
+std::set<std::pair<std::string, std::string>> ignoredLayers;
 
 std::vector<Contact> FindContacts() {
   std::erase(bodies, nullptr);
@@ -26,6 +28,8 @@ std::vector<Contact> FindContacts() {
     const Rect bounds = body->WorldBounds();
     for (const Ref<BoxCollider>& trigger : triggers) {
       if (trigger == body || !trigger->IsLive()) continue;
+      if (ignoredLayers.contains({body->gameObject()->layer, trigger->gameObject()->layer}))
+        continue;
       if (!Intersection(bounds, trigger->WorldBounds()).Empty()) found.push_back({body, trigger});
     }
   }
@@ -45,6 +49,10 @@ Rect BoxCollider::LocalRect() const {
 }
 
 Rect BoxCollider::WorldBounds() const { return gameObject()->WorldPose().Bounds(LocalRect()); }
+
+void BoxCollider::IgnoreLayerCollision(const std::string& layerA, const std::string& layerB) {
+  ignoredLayers.insert({{layerA, layerB}, {layerB, layerA}});
+}
 
 void BoxCollider::Start() {
   if (isBody) bodies.emplace_back(this);

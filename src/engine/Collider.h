@@ -19,6 +19,9 @@ class BoxCollider : public Component {
   Rect LocalRect() const;
   Rect WorldBounds() const;
 
+  // From now on, objects on these two layers make no contacts with each other.
+  static void IgnoreLayerCollision(const std::string& layerA, const std::string& layerB);
+
   // For the engine, once a frame.
   static void ReportContacts();
 

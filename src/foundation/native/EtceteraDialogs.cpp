@@ -1,4 +1,5 @@
 #include "engine/Random.h"
+#include "engine/Routine.h"
 #include "foundation/native/Etcetera.h"
 #include "platform/Platform.h"
 
@@ -40,6 +41,15 @@ void ShowAlert(const std::string& title, const std::string& message,
 void ShowProgressDialog(const std::string& title, const std::string& message) {
   isProgressDialogVisible = true;
   Dialogs().ShowProgress(title, message);
+}
+
+Routine ShowProgressDialog(std::string title, std::string message, Seconds timeoutInSeconds,
+                           std::function<void()> timeoutCallback) {
+  ShowProgressDialog(title, message);
+  co_await Wait(timeoutInSeconds);
+  if (!isProgressDialogVisible) co_return;
+  HideProgressDialog();
+  if (timeoutCallback) timeoutCallback();
 }
 
 void HideProgressDialog() {

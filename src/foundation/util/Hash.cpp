@@ -16,6 +16,8 @@ const unsigned char* BytesOf(std::string_view text) {
   return reinterpret_cast<const unsigned char*>(text.data());
 }
 
+}  // namespace
+
 std::string ToAscii(std::string_view utf8) {
   std::string ascii;
   for (const unsigned char byte : utf8) {
@@ -24,8 +26,6 @@ std::string ToAscii(std::string_view utf8) {
   }
   return ascii;
 }
-
-}  // namespace
 
 std::string ToBase64(std::string_view bytes) {
   std::vector<unsigned char> text((bytes.size() + 2) / 3 * 4 + 1);

@@ -8,6 +8,8 @@
 
 namespace varnock {
 
+// Each character outside ASCII becomes one "?".
+std::string ToAscii(std::string_view utf8);
 std::string ToBase64(std::string_view bytes);
 // Throws std::invalid_argument for text that is not Base64.
 std::string FromBase64(std::string_view text);
