@@ -10,8 +10,8 @@
 
 namespace varnock {
 
-// The saved values of one product, by key. Every change is on disk before its setter returns.
-// For the main thread.
+// The saved values of one product, by key. The stores handed out here write every change to disk
+// before its setter returns. For the main thread.
 class LocalStorage {
  public:
   static constexpr int DEFAULT_INT = 0;
