@@ -87,9 +87,7 @@ const rules::Chance& Table::Chance() const { return services_.chance; }
 
 std::vector<Card> Table::ShuffledDeck() const {
   std::vector<Card> deck = rules::Deck();
-  for (int left = static_cast<int>(deck.size()); left > 1; --left) {
-    std::swap(deck[left - 1], deck[Chance()(left)]);
-  }
+  rules::Shuffle(deck, Chance());
   return deck;
 }
 

@@ -3,6 +3,8 @@
 #include "net/Wire.h"
 #include "server/Text.h"
 #include "server/ThreeCardTable.h"
+#include "server/clash/ClashTable.h"
+#include "server/war/WarTable.h"
 
 namespace varnock::server {
 namespace {
@@ -24,6 +26,8 @@ constexpr int kNoTableMode = -1;
 
 Zone::Zone(Services& services) : services_(services) {
   AddRoom(PublicRoom<ThreeCardTable>(services, kThreeCardRoom));
+  AddRoom(PublicRoom<WarTable>(services, kWarRoom, WarTable::kLeastChips));
+  AddRoom(PublicRoom<ClashTable>(services, kClashRoom, ClashTable::kLeastChips));
 }
 
 std::size_t Zone::TableCount() const {
