@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "app/BuiltInServer.h"
 #include "app/Scenes.h"
+#include "core/connection/Connector.h"
 #include "engine/Fonts.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
@@ -29,13 +31,27 @@ Application::Application(Options options, std::shared_ptr<platform::Clock> clock
   if (options_.seed) Random::Seed(*options_.seed);
   Screen::Resize(options_.size);
   engine_.emplace();
+  RouteToServer();
   AddScenes(*engine_);
   LoadScene("SplashScene");
 }
 
 Application::~Application() {
   engine_.reset();
+  Connector::route = {};
   platform::Uninstall();
+}
+
+void Application::RouteToServer() {
+  if (options_.server) {
+    Connector::route = {
+        .host = options_.server->host, .port = options_.server->port, .wake = [this] {
+          if (wake) wake();
+        }};
+    return;
+  }
+  builtInServer_ = GameObject::Create("BuiltInServer")->Add<BuiltInServer>();
+  Connector::route = {.dialer = builtInServer_->server.Dialer()};
 }
 
 }  // namespace varnock

@@ -11,6 +11,8 @@
 
 namespace varnock {
 
+class BuiltInServer;
+
 // The whole game but its window: the same for the player, the driver and the tests.
 class Application {
  public:
@@ -19,14 +21,19 @@ class Application {
   ~Application();
 
   Engine& engine() { return *engine_; }
+  // Absent when the game plays on another server.
+  Ref<BuiltInServer> builtInServer() const { return builtInServer_; }
 
   // Called from other threads when there is work for the next frame. Set it before the first one.
   std::function<void()> wake;
 
  private:
+  void RouteToServer();
+
   Options options_;
   std::optional<platform::FolderLock> lock_;
   std::optional<Engine> engine_;
+  Ref<BuiltInServer> builtInServer_;
 };
 
 }  // namespace varnock

@@ -11,6 +11,7 @@
 namespace varnock::test {
 
 /// Stands in for the game server: the test says what it sends, and reads what the client sent.
+/// It can also stand in front of a real one, and then overhears both sides.
 class ScriptedServer {
  public:
   /// Dialling fails while this is false.
@@ -23,18 +24,24 @@ class ScriptedServer {
   int dialled = 0;
   /// Everything the client has sent, oldest first. Clear it at will.
   std::vector<net::Object> received;
+  /// Every line sent to the client, oldest first. Clear it at will.
+  std::vector<std::string> sent;
 
   ScriptedServer() = default;
   ScriptedServer(const ScriptedServer&) = delete;
   ScriptedServer& operator=(const ScriptedServer&) = delete;
 
-  net::Dialer Dialer() {
-    return [this](const std::string&, int) {
+  /// With `real`, each connection is handed on to it, and nothing is confirmed here.
+  net::Dialer Dialer(std::function<void(std::shared_ptr<net::Link>)> real = nullptr) {
+    confirms = confirms && !real;
+    return [this, real](const std::string&, int) {
       ++dialled;
       if (!isUp) return net::MemoryLink::Refused();
       const auto ends = net::MemoryLink::Connect();
       ends.client->Watch([this](std::string_view line) { Take(net::Decode(line)); });
+      ends.server->Watch([this](std::string_view line) { sent.emplace_back(line); });
       link_ = ends.server;
+      if (real) real(ends.server);
       return ends.client;
     };
   }
@@ -59,7 +66,9 @@ class ScriptedServer {
   }
 
   /// Drops the connection.
-  void Cut() { link_.reset(); }
+  void Cut() {
+    if (link_) link_->Close();
+  }
 
   /// The received messages with this "op".
   std::vector<net::Object> Ops(std::string_view op) const {
@@ -76,6 +85,17 @@ class ScriptedServer {
     for (const net::Object& request : Ops("request")) {
       const net::Object& params = request.GetObject("params");
       if (params.GetInt("cmd") == cmd) found.push_back(params.GetObject("data"));
+    }
+    return found;
+  }
+
+  /// The "params" of each reply sent with this action.
+  std::vector<net::Object> Replies(int action) const {
+    std::vector<net::Object> found;
+    for (const std::string& line : sent) {
+      const net::Object event = net::Decode(line);
+      const net::Object* params = event.FindObject("params");
+      if (params && params->FindInt("action") == action) found.push_back(*params);
     }
     return found;
   }

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace varnock {
+
+// The home screen goes by two names. The back key offers to quit only under the second.
+inline constexpr char kMainScene[] = "MainScene";
+inline constexpr char kTrickHomeScene[] = "VN_MainScene";
+inline constexpr char kTrickGameScene[] = "VN_InGameScene";
+
+}  // namespace varnock
