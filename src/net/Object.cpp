@@ -17,6 +17,12 @@ const Type& Expect(const Value::Variant& data, const char* name) {
 }  // namespace
 
 Object::Object() = default;
+Object::Object(const Object& other) = default;
+Object::Object(Object&& other) noexcept = default;
+Object& Object::operator=(const Object& other) = default;
+Object& Object::operator=(Object&& other) noexcept = default;
+Object::~Object() = default;
+
 Object::Object(std::initializer_list<Entry> entries) : entries_(entries) {}
 Object::Object(std::vector<Entry> entries) : entries_(std::move(entries)) {}
 

@@ -31,6 +31,12 @@ class Object {
   Object();
   Object(std::initializer_list<Entry> entries);
   explicit Object(std::vector<Entry> entries);
+  // Defined where Entry is complete, which it cannot be until Value is.
+  Object(const Object& other);
+  Object(Object&& other) noexcept;
+  Object& operator=(const Object& other);
+  Object& operator=(Object&& other) noexcept;
+  ~Object();
 
   /// Adds the key, or replaces its value.
   Object& Put(std::string_view key, Value value);
