@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "foundation/json/JsonValue.h"
+#include "foundation/constants/GameProduct.h"
+#include "foundation/constants/KTConstants.h"
 
 // The mappings turn the name of a configured parameter into its value at the moment of the event.
 // Null stands for no value, and is the answer to every name they do not know.
@@ -13,7 +15,7 @@ namespace varnock {
 namespace EventParameterMapping {
 
 // The game's product name: it picks the game's store and goes with every report.
-inline constexpr const char* APP_NAME = "Varnock";
+inline constexpr const char* APP_NAME = kGameProductName;
 
 // The game has no parameters of its own.
 inline JsonValue GetParameterValue(const std::string& /*productName*/,
@@ -25,7 +27,7 @@ inline JsonValue GetParameterValue(const std::string& /*productName*/,
 
 namespace Kestrune::EventParameterMapping {
 
-inline constexpr const char* APP_NAME = "Kestrune";
+inline constexpr const char* APP_NAME = KTConstants::PlatformAppName;
 
 JsonValue GetParameterValue(const std::string& productName, const std::string& parameterName);
 // Without a product, no name has a value.

@@ -2,6 +2,7 @@
 
 #include "foundation/jobs/Dispatcher.h"
 #include "foundation/util/Text.h"
+#include "engine/Singleton.h"
 
 namespace varnock {
 
@@ -75,9 +76,7 @@ Routine Job::RunToEnd(JobPtr job) {
 
 Ref<JobManager> JobManager::Instance() {
   if (!instance_) {
-    instance_ = FindComponent<JobManager>();
-    if (!instance_) instance_ = GameObject::Create("JobManager")->Add<JobManager>();
-    KeepAcrossScenes(instance_);
+    KeepAcrossScenes(FindOrCreate(instance_, "JobManager"));
     Dispatcher::Initialize();
   }
   return instance_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Templates.h"
+#include "engine/Singleton.h"
 
 namespace varnock {
 namespace {
@@ -16,9 +17,7 @@ Ref<GameObject> TakeLiving(std::deque<Ref<GameObject>>& idle) {
 }  // namespace
 
 Ref<GameObjectPool> GameObjectPool::instance() {
-  if (!instance_) instance_ = FindComponent<GameObjectPool>();
-  if (!instance_) instance_ = GameObject::Create("GameObjectPool")->Add<GameObjectPool>();
-  return instance_;
+  return FindOrCreate(instance_, "GameObjectPool");
 }
 
 void GameObjectPool::Awake() {
