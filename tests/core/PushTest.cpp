@@ -4,6 +4,7 @@
 #include "core/push/GCM.h"
 #include "core/push/LocalNotificationManager.h"
 #include "core/push/PushNotificationManager.h"
+#include "core/startup/GameManager.h"
 #include "foundation/native/Etcetera.h"
 #include "foundation/util/Timestamps.h"
 #include "support/EngineTest.h"
@@ -50,7 +51,8 @@ TEST_F(PushTest, TheLaunchDataComesFromTheIntent) {
 
 TEST_F(PushTest, ThePlayerIsTaggedOnceTheIdsArrive) {
   PlayerProfile::PlayerId("p-17");
-  Push::RegisterOneSignal();
+  GameManager::RegisterOneSignal(false);
+  GameManager::RegisterOneSignal(true);
   EXPECT_THAT(ServiceCalls("OneSignal", "tag"), IsEmpty());
   Step();
 

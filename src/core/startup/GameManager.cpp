@@ -5,6 +5,7 @@
 #include "analytics/attribution/SingularManager.h"
 #include "core/profile/PlayerProfile.h"
 #include "core/profile/Settings.h"
+#include "core/push/PushNotificationManager.h"
 #include "core/startup/GameConfig.h"
 #include "engine/widgets/Button.h"
 #include "foundation/navigation/BackKey.h"
@@ -53,6 +54,10 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() { ReportActivation(); }
+
+void GameManager::RegisterOneSignal(bool status) {
+  if (status) PushNotificationManager::RegisterOneSignal();
+}
 
 void GameManager::OnApplicationFocus(bool focused) {
   if (focused) {

@@ -38,6 +38,9 @@ class GameManager : public Component {
   void StopMenuMusic() { StopMusic(); }
   void StopGameMusic() { StopMusic(); }
 
+  // With true, tags the player at the push service.
+  static void RegisterOneSignal(bool status);
+
  private:
   void Awake() override;
   void Start() override;
