@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/widgets/Widget.h"
+
+namespace varnock {
+
+// Shows `from` at once and one less every second. `onEnd` runs a second after the label shows 0,
+// which it leaves standing. `countdown_ = StartRoutine(Countdown(timerLabel, 2, Bind(...)))`
+Routine Countdown(Ref<Label> label, int from, std::function<void()> onEnd);
+
+}  // namespace varnock
