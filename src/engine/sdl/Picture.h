@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/sdl/Filters.h"
+
+namespace varnock::sdl {
+
+// One of the packaged SVG files; docs/pictures.md describes them.
+struct Picture {
+  std::filesystem::path file;
+  Vec2 size;         // in units
+  Border border;     // in units; all 0 unless it is nine-sliced
+  float detail = 1;  // the share of the screen's resolution that it needs
+};
+
+// Null when there is no such picture. Throws when its file is not a picture.
+const Picture* FindPicture(std::string_view name);
+
+// The whole picture stretched to that many pixels.
+Image Rasterise(const Picture& picture, int width, int height);
+
+// The picture over a rectangle of `size` units, as that many pixels: nine-sliced if it has a border.
+Image RasteriseOver(const Picture& picture, Vec2 size, int width, int height);
+
+}  // namespace varnock::sdl

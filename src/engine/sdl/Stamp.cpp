@@ -1,0 +1,141 @@
+#include "engine/sdl/Stamp.h"
+
+#include <cmath>
+
+namespace varnock::sdl {
+namespace {
+
+constexpr int kFractionBits = 16;
+
+std::int64_t ToFixed(float value) { return std::llround(value * (1 << kFractionBits)); }
+
+inline void Blend(Pixel& below, Pixel above, Pixel tint) {
+  if (above == 0) return;
+  if (tint != kOpaqueWhite) above = Tinted(above, tint);
+  below = AlphaOf(above) == 255 ? above : Over(above, below);
+}
+
+void PaintSolid(Image& target, Pixel color, Box box) {
+  for (int y = box.top; y < box.bottom; ++y) {
+    Pixel* const begin = target.Row(y) + box.left;
+    Pixel* const end = begin + box.Width();
+    if (AlphaOf(color) == 255) {
+      std::fill(begin, end, color);
+    } else {
+      std::transform(begin, end, begin, [color](Pixel below) { return Over(color, below); });
+    }
+  }
+}
+
+void PaintAligned(Image& target, const Image& image, Vec2 origin, Pixel tint, Box box) {
+  const int left = Snap(origin.x), top = Snap(origin.y), count = box.Width();
+  for (int y = box.top; y < box.bottom; ++y) {
+    const Pixel* from = image.Row(y - top) + (box.left - left);
+    Pixel* to = target.Row(y) + box.left;
+    if (image.opaque && tint == kOpaqueWhite) {
+      std::copy_n(from, count, to);
+    } else {
+      for (int x = 0; x < count; ++x) Blend(to[x], from[x], tint);
+    }
+  }
+}
+
+// Reads between an image's pixels. All around the image it is transparent, which is what gives a
+// turned picture its smooth edge.
+class Sampler {
+ public:
+  explicit Sampler(const Image& image)
+      : pixels_(image.pixels.data()), width_(image.width), height_(image.height) {}
+
+  Pixel At(std::int64_t u, std::int64_t v) const {
+    const std::int64_t x = u >> kFractionBits, y = v >> kFractionBits;
+    if (x >= 0 && y >= 0 && x + 1 < width_ && y + 1 < height_) [[likely]] {
+      const Pixel* p = pixels_ + y * width_ + x;
+      return Between(p[0], p[1], p[width_], p[width_ + 1], u, v);
+    }
+    if (x < -1 || y < -1 || x >= width_ || y >= height_) return 0;
+    return Between(Texel(x, y), Texel(x + 1, y), Texel(x, y + 1), Texel(x + 1, y + 1), u, v);
+  }
+
+ private:
+  Pixel Texel(std::int64_t x, std::int64_t y) const {
+    return x >= 0 && y >= 0 && x < width_ && y < height_ ? pixels_[y * width_ + x] : 0;
+  }
+
+  static Pixel Between(Pixel a, Pixel b, Pixel c, Pixel d, std::int64_t u, std::int64_t v) {
+    if (((a ^ b) | (a ^ c) | (a ^ d)) == 0) return a;
+    const unsigned across = u >> (kFractionBits - 8) & 255, down = v >> (kFractionBits - 8) & 255;
+    return Narrow(Mix(Mix(Widen(a), Widen(b), across), Mix(Widen(c), Widen(d), across), down));
+  }
+
+  const Pixel* pixels_;
+  std::int64_t width_, height_;
+};
+
+void PaintSampled(Image& target, const Image& image, const Placement& at, Pixel tint, Box box) {
+  constexpr float kLeastArea = 1e-6f;
+  const float area = at.across.x * at.down.y - at.across.y * at.down.x;
+  if (!(std::abs(area) > kLeastArea)) return;
+  const Vec2 perColumn = Vec2(at.down.y, -at.across.y) / area;
+  const Vec2 perRow = Vec2(-at.down.x, at.across.x) / area;
+  const std::int64_t du = ToFixed(perColumn.x), dv = ToFixed(perColumn.y);
+  const Sampler sampler(image);
+  for (int y = box.top; y < box.bottom; ++y) {
+    // Stepping from column 0 makes a pixel's value the same whichever part is being repainted.
+    const Vec2 start =
+        perColumn * (0.5f - at.origin.x) + perRow * (y + 0.5f - at.origin.y) - Vec2(0.5, 0.5);
+    std::int64_t u = ToFixed(start.x) + du * box.left, v = ToFixed(start.y) + dv * box.left;
+    Pixel* row = target.Row(y);
+    for (int x = box.left; x < box.right; ++x, u += du, v += dv) {
+      Blend(row[x], sampler.At(u, v), tint);
+    }
+  }
+}
+
+void PaintImage(Image& target, const Image& image, const Placement& at, Pixel tint, Box clip) {
+  const Box box = Intersection(clip, at.Reach(image.Size()));
+  if (box.Empty()) return;
+  if (at.IsAligned()) {
+    PaintAligned(target, image, at.origin, tint, box);
+  } else {
+    PaintSampled(target, image, at, tint, box);
+  }
+}
+
+}  // namespace
+
+Box Placement::Reach(Vec2 size) const {
+  const auto pixelAt = [this](Vec2 texel) {
+    const Vec2 point = Apply(texel);
+    return Box{Snap(point.x), Snap(point.y), Snap(point.x), Snap(point.y)};
+  };
+  const float fringe = IsAligned() ? 0 : 0.5f;
+  const Vec2 min(-fringe, -fringe), max = size - min;
+  return Union(Union(pixelAt(min), pixelAt(max)),
+               Union(pixelAt({min.x, max.y}), pixelAt({max.x, min.y})));
+}
+
+bool Placement::IsAligned() const {
+  return across == Vec2(1, 0) && down == Vec2(0, 1) &&
+         origin == Vec2(Snap(origin.x), Snap(origin.y));
+}
+
+bool Stamp::IsOpaque() const {
+  return AlphaOf(tint) == 255 && (!image || (image->opaque && placement.IsAligned()));
+}
+
+void Paint(Image& target, const Stamp& stamp, Box clip) {
+  const Box box = Intersection(Intersection(stamp.box, clip), target.Bounds());
+  if (box.Empty()) return;
+  if (stamp.image) {
+    PaintImage(target, *stamp.image, stamp.placement, stamp.tint, box);
+  } else {
+    PaintSolid(target, stamp.tint, box);
+  }
+}
+
+void Paint(Image& target, const Image& image, const Placement& placement, Pixel tint) {
+  PaintImage(target, image, placement, tint, target.Bounds());
+}
+
+}  // namespace varnock::sdl
