@@ -166,7 +166,10 @@ TEST_F(TrackerTest, DamagedCountersAreReportedAndRepaired) {
   Store(kPlatform).SetLong("install_date", INT64_MIN);
   Store(kPlatform).SetString("games_played", "[");
   Launch();
-  EXPECT_EQ(TakeErrors().size(), 4);
+  const Names errors = TakeErrors();
+  for (const char* counter : {"total_sess", "sess_map", "install_date", "games_played"}) {
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(counter)));
+  }
 
   Tracker::LogRoundStarted(kGame, kRound);
   EXPECT_THAT(TakeEvents(), testing::IsSupersetOf({"session_start kt_varnock", "game_played"}));

@@ -22,6 +22,8 @@ using testing::IsEmpty;
 
 class PushTest : public EngineTest {
  protected:
+  PushTest() { java.answers["getCanonicalPath"] = folder.Path().string(); }
+
   static Ref<GCMReceiver> Receiver() { return Find("GCMReceiver")->Get<GCMReceiver>(); }
 
   FakeJava& java = UseFake<FakeJava>(platform::Get().java);
