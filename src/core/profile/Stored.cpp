@@ -1,11 +1,11 @@
 #include "core/profile/Stored.h"
 
-#include "analytics/EventParameterMapping.h"
+#include "foundation/constants/GameProduct.h"
 #include "foundation/storage/LocalStorage.h"
 
 namespace varnock {
 
-LocalStorage& GameStore() { return LocalStorage::GetLocalStorage(EventParameterMapping::APP_NAME); }
+LocalStorage& GameStore() { return LocalStorage::GetLocalStorage(kGameProductName); }
 
 template <class T>
 T Stored<T>::operator()() const {
