@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/json/JsonValue.h"
 #include "foundation/constants/GameProduct.h"
 #include "foundation/constants/KTConstants.h"
+#include "foundation/json/JsonValue.h"
 
 // The mappings turn the name of a configured parameter into its value at the moment of the event.
 // Null stands for no value, and is the answer to every name they do not know.

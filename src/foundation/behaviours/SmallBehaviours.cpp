@@ -1,7 +1,7 @@
 #include "foundation/behaviours/SmallBehaviours.h"
 
-#include "engine/Errors.h"
 #include "engine/widgets/ParticleEmitter.h"
+#include "foundation/util/Logging.h"
 #include "platform/Files.h"
 
 namespace varnock {
@@ -19,7 +19,10 @@ void ParticleSortLayerScript::Start() {
 }
 
 void HandleTextFile::ReadString() {
-  if (const auto text = platform::ReadFile(kTextFile)) Errors::Report(kTextFile, *text);
+  const auto text = platform::ReadFile(kTextFile);
+  if (!text) return;
+  Orlo::DebugLogger::LogError(*text);
+  Orlo::DebugLogger::Log("");
 }
 
 void HandleTextFile::WriteString() { platform::AppendToFile(kTextFile, "Test\n"); }

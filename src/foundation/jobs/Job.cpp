@@ -1,8 +1,8 @@
 #include "foundation/jobs/Job.h"
 
+#include "engine/Singleton.h"
 #include "foundation/jobs/Dispatcher.h"
 #include "foundation/util/Text.h"
-#include "engine/Singleton.h"
 
 namespace varnock {
 

@@ -2,6 +2,7 @@
 #include "foundation/native/Etcetera.h"
 #include "foundation/native/JavaChain.h"
 #include "foundation/storage/LocalStorage.h"
+#include "foundation/util/Logging.h"
 #include "foundation/util/Text.h"
 
 namespace varnock::Etcetera {
@@ -20,7 +21,8 @@ template <class Query>
 JavaValue Ask(const Query& query) {
   try {
     return query();
-  } catch (const platform::JavaError&) {
+  } catch (const platform::JavaError& error) {
+    if (Java().IsAndroid()) Orlo::DebugLogger::LogException(error);
     return {};
   }
 }

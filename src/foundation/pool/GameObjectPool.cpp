@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Templates.h"
 #include "engine/Singleton.h"
+#include "engine/Templates.h"
 
 namespace varnock {
 namespace {
@@ -16,9 +16,7 @@ Ref<GameObject> TakeLiving(std::deque<Ref<GameObject>>& idle) {
 
 }  // namespace
 
-Ref<GameObjectPool> GameObjectPool::instance() {
-  return FindOrCreate(instance_, "GameObjectPool");
-}
+Ref<GameObjectPool> GameObjectPool::instance() { return FindOrCreate(instance_, "GameObjectPool"); }
 
 void GameObjectPool::Awake() {
   instance_ = this;
