@@ -5,6 +5,7 @@
 #include "server/ThreeCardTable.h"
 #include "server/clash/ClashTable.h"
 #include "server/war/WarTable.h"
+#include "server/trick/TrickRoom.h"
 
 namespace varnock::server {
 namespace {
@@ -21,10 +22,14 @@ constexpr int kLowestAvatar = -1;
 constexpr int kHighestAvatar = 999;
 
 constexpr int kNoTableMode = -1;
+constexpr int kPrivateTableMode = 1;
 
 }  // namespace
 
 Zone::Zone(Services& services) : services_(services) {
+  auto trickRoom = std::make_unique<TrickRoom>(services);
+  trickRoom_ = trickRoom.get();
+  AddRoom(std::move(trickRoom));
   AddRoom(PublicRoom<ThreeCardTable>(services, kThreeCardRoom));
   AddRoom(PublicRoom<WarTable>(services, kWarRoom, WarTable::kLeastChips));
   AddRoom(PublicRoom<ClashTable>(services, kClashRoom, ClashTable::kLeastChips));
@@ -117,8 +122,11 @@ void Zone::PayBonus(AccountId id, Seconds now) {
   lastBonus_[id] = now;
 }
 
-void Zone::FindPin(AccountId id, int) {
+void Zone::FindPin(AccountId id, int pin) {
   net::Object reply{{"action", action::kPinData}, {"mode", kNoTableMode}};
+  if (const auto key = trickRoom_->KeyOfPin(pin)) {
+    reply.PutAll({{"mode", kPrivateTableMode}, {"room", kTrickRoom}, {"tableId", *key}});
+  }
   services_.users.SendToHome(id, std::move(reply));
 }
 

@@ -8,6 +8,8 @@
 
 namespace varnock::server {
 
+class TrickRoom;
+
 /// What a signed-in user may do: move between rooms, chat, and send commands.
 class Zone {
  public:
@@ -34,6 +36,7 @@ class Zone {
 
   Services& services_;
   std::vector<std::unique_ptr<Room>> rooms_;
+  const TrickRoom* trickRoom_ = nullptr;
   std::unordered_map<AccountId, Room*> roomOf_;
   std::unordered_map<AccountId, Seconds> lastBonus_;
 };
