@@ -79,18 +79,28 @@ class Ref {
   Handle handle_;
 };
 
+namespace detail {
+
+// Not inside Bind's lambda, where clang 14 also compiles the branch that is not taken.
+template <class Method, class T, class... Args>
+void CallDroppingArguments(Method method, T& target, [[maybe_unused]] Args&&... args) {
+  if constexpr (std::invocable<Method, T&, Args...>) {
+    std::invoke(method, target, std::forward<Args>(args)...);
+  } else {
+    std::invoke(method, target);
+  }
+}
+
+}  // namespace detail
+
 // A callback that calls `method` on `target`, or does nothing once the target is gone:
 // `OnClick(m_CloseButton, Bind(this, &StoreScript::CloseButtonOnTap))`.
 // Arguments that the method does not take at all are dropped.
 template <class T, class Method>
 auto Bind(Ref<T> target, Method method) {
-  return [target, method]<class... Args>([[maybe_unused]] Args&&... args) {
+  return [target, method]<class... Args>(Args&&... args) {
     if (!target) return;
-    if constexpr (std::invocable<Method, T&, Args...>) {
-      std::invoke(method, *target, std::forward<Args>(args)...);
-    } else {
-      std::invoke(method, *target);
-    }
+    detail::CallDroppingArguments(method, *target, std::forward<Args>(args)...);
   };
 }
 
