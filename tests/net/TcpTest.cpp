@@ -1,0 +1,163 @@
+#include "net/Tcp.h"
+
+#include <gtest/gtest.h>
+
+#include <asio.hpp>
+#include <condition_variable>
+#include <thread>
+
+#include "net/Wire.h"
+
+namespace varnock::net {
+namespace {
+
+using namespace std::chrono_literals;
+using asio::ip::tcp;
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr auto kPatience = 30s;
+
+// A client's link that a test can wait on.
+class Caller {
+ public:
+  explicit Caller(int port, TcpLimits limits = {}) : link(TcpDialer(limits)(kLoopback, port)) {
+    link->OnActivity([this] {
+      const std::lock_guard lock(mutex_);
+      hasStirred_ = true;
+      stirred_.notify_one();
+    });
+    Until([&] { return link->GetState() != Link::State::Connecting; });
+  }
+  ~Caller() { link.reset(); }
+
+  // None once the link has ended.
+  std::optional<std::string> Next() {
+    std::optional<std::string> line;
+    Until([&] { return (line = link->Receive()) || link->IsSpent(); });
+    return line;
+  }
+
+  std::shared_ptr<Link> link;
+
+ private:
+  void Until(const std::function<bool()>& isDone) {
+    while (!isDone()) {
+      std::unique_lock lock(mutex_);
+      if (!stirred_.wait_for(lock, kPatience, [&] { return std::exchange(hasStirred_, false); })) {
+        throw std::runtime_error("nothing happened on the link");
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable stirred_;
+  bool hasStirred_ = false;
+};
+
+// Sends every line back, and hangs up after "bye".
+class EchoHost {
+ public:
+  explicit EchoHost(TcpLimits limits = {}) : host_(kLoopback, 0, limits), port_(host_.Port()) {
+    thread_ = std::thread([this] {
+      host_.Run([this](std::shared_ptr<Link> link) { links_.push_back(std::move(link)); },
+                [this] {
+                  for (const auto& link : links_) Echo(*link);
+                  return std::nullopt;
+                });
+    });
+  }
+
+  ~EchoHost() {
+    host_.Stop();
+    thread_.join();
+  }
+
+  int Port() const { return port_; }
+
+ private:
+  static void Echo(Link& link) {
+    while (const auto line = link.Receive()) {
+      link.Send(*line);
+      if (line == "bye") link.Close();
+    }
+  }
+
+  TcpHost host_;
+  int port_;
+  std::vector<std::shared_ptr<Link>> links_;
+  std::thread thread_;
+};
+
+class TcpTest : public testing::Test {
+ protected:
+  static tcp::endpoint At(int port) {
+    return {asio::ip::make_address(kLoopback), static_cast<unsigned short>(port)};
+  }
+
+  tcp::socket RawSocket(int port) {
+    tcp::socket socket(context);
+    socket.connect(At(port));
+    return socket;
+  }
+
+  asio::io_context context;
+};
+
+TEST_F(TcpTest, CarriesLinesInOrderUpToTheLastBeforeAClose) {
+  const EchoHost host;
+  Caller caller(host.Port());
+  const std::string lines[] = {"first", std::string(kMaxLineBytes, 'x'), "", "bye"};
+  for (const auto& line : lines) caller.link->Send(line);
+  for (const auto& line : lines) EXPECT_EQ(caller.Next(), line);
+  EXPECT_EQ(caller.Next(), std::nullopt);
+  EXPECT_EQ(caller.link->GetState(), Link::State::Closed);
+}
+
+TEST_F(TcpTest, AnOversizedLineOrAPeerThatStopsReadingClosesThatConnectionOnly) {
+  const EchoHost host({.silence = 1h, .backlogBytes = 4096});
+  Caller calm(host.Port());
+  Caller wordy(host.Port());
+  wordy.link->Send(std::string(kMaxLineBytes + 1, 'x'));
+  EXPECT_EQ(wordy.Next(), std::nullopt);
+
+  tcp::socket deaf = RawSocket(host.Port());
+  const std::string line = std::string(1000, 'x') + '\n';
+  asio::error_code error;
+  for (int sent = 0; sent < 200'000 && !error; ++sent) asio::write(deaf, asio::buffer(line), error);
+  EXPECT_TRUE(error);
+
+  calm.link->Send("still here");
+  EXPECT_EQ(calm.Next(), "still here");
+}
+
+TEST_F(TcpTest, TheClientPingsByItselfAndGivesUpOnASilentServer) {
+  tcp::acceptor acceptor(context, At(0));
+  Caller caller(acceptor.local_endpoint().port(), {.ping = 1ms, .silence = 500ms});
+  tcp::socket silent = acceptor.accept();
+  std::string heard;
+  asio::read_until(silent, asio::dynamic_buffer(heard), '\n');
+  EXPECT_TRUE(heard.starts_with(kPingLine));
+  asio::write(silent, asio::buffer(std::string(kPongLine) + '\n'));
+  EXPECT_EQ(caller.Next(), std::nullopt);
+}
+
+TEST_F(TcpTest, TheHostGivesUpOnASilentClient) {
+  const EchoHost host({.silence = 50ms});
+  Caller caller(host.Port(), {.ping = 1h, .silence = 1h});
+  EXPECT_EQ(caller.Next(), std::nullopt);
+}
+
+TEST_F(TcpTest, ConnectingFailsWhenRefusedOrUnanswered) {
+  tcp::acceptor acceptor(context, tcp::v4());
+  acceptor.bind(At(0));
+  const int port = acceptor.local_endpoint().port();
+  EXPECT_EQ(Caller(port).link->GetState(), Link::State::Failed);
+
+  // With its queue full, a listener leaves further callers unanswered.
+  acceptor.listen(0);
+  const tcp::socket queued = RawSocket(port);
+  EXPECT_EQ(Caller(port, {.connect = 50ms}).link->GetState(), Link::State::Failed);
+}
+
+}  // namespace
+}  // namespace varnock::net
