@@ -47,8 +47,9 @@ Bitmap DrawSheet(const std::vector<std::string>& prefixes, float scale) {
   const Vec2 size(kSheetWidth, std::ceil(Arrange(cells, kSheetWidth)));
 
   // The screen is always portrait, so a short sheet is drawn on a taller one and cut off.
-  const Viewport viewport{static_cast<int>(size.x),
-                          static_cast<int>(std::max(size.y, size.x * kDesignSize.y / kDesignSize.x))};
+  const Viewport viewport{
+      static_cast<int>(size.x),
+      static_cast<int>(std::max(size.y, size.x * kDesignSize.y / kDesignSize.x))};
   const Pose corner{viewport.ToUnits({}), Vec2(1, 1) / viewport.PixelsPerUnit()};
   DrawList list{{SolidDraw{}, viewport.Area(), {}, kFelt}};
   for (const Cell& cell : cells) {

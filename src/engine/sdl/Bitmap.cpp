@@ -79,7 +79,8 @@ std::shared_ptr<Bitmap> Bitmap::Decode(std::string_view bytes, int maxSide) {
 }
 
 std::string Bitmap::EncodePng() const {
-  return Encode(*this, [](SDL_Surface* from, SDL_RWops* to) { return IMG_SavePNG_RW(from, to, 0); });
+  return Encode(*this,
+                [](SDL_Surface* from, SDL_RWops* to) { return IMG_SavePNG_RW(from, to, 0); });
 }
 
 std::string Bitmap::EncodeJpeg() const {

@@ -36,7 +36,8 @@ Color FillOf(pugi::xml_node node) {
   std::string digits = node.attribute("fill").value();
   if (!digits.starts_with('#')) return kBlack;
   digits.erase(0, 1);
-  if (digits.size() == 3) digits = fmt::format("{0}{0}{1}{1}{2}{2}", digits[0], digits[1], digits[2]);
+  if (digits.size() == 3)
+    digits = fmt::format("{0}{0}{1}{1}{2}{2}", digits[0], digits[1], digits[2]);
   return Color::Hex(static_cast<std::uint32_t>(std::strtoul(digits.c_str(), nullptr, 16)));
 }
 
@@ -51,7 +52,8 @@ FontWeight WeightOf(pugi::xml_node node) {
 class Compositor {
  public:
   Compositor(const Picture& picture, int width, int height, int depth)
-      : size_(width, height), scale_(size_ * Vec2(1 / picture.size.x, 1 / picture.size.y)),
+      : size_(width, height),
+        scale_(size_ * Vec2(1 / picture.size.x, 1 / picture.size.y)),
         depth_(depth) {}
 
   Image Draw(pugi::xml_node root) && {
@@ -134,7 +136,9 @@ class Compositor {
     Pose turn;
     std::sscanf(node.attribute("transform").value(), "rotate(%f%*[ ,]%f%*[ ,]%f", &turn.angle,
                 &turn.position.x, &turn.position.y);
-    const auto at = [&](Vec2 corner) { return turn.Apply(area.At(corner) - turn.position) * scale_; };
+    const auto at = [&](Vec2 corner) {
+      return turn.Apply(area.At(corner) - turn.position) * scale_;
+    };
     const Vec2 origin = at({0, 0}), misfit = area.Size() * scale_ - image.Size();
     Placement placement{origin, (at({1, 0}) - origin) / image.Size().x,
                         (at({0, 1}) - origin) / image.Size().y};

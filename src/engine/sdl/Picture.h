@@ -21,7 +21,8 @@ const Picture* FindPicture(std::string_view name);
 // The whole picture stretched to that many pixels.
 Image Rasterise(const Picture& picture, int width, int height);
 
-// The picture over a rectangle of `size` units, as that many pixels: nine-sliced if it has a border.
+// The picture over a rectangle of `size` units, as that many pixels: nine-sliced if it has a
+// border.
 Image RasteriseOver(const Picture& picture, Vec2 size, int width, int height);
 
 }  // namespace varnock::sdl

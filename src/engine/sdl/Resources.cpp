@@ -17,7 +17,8 @@ constexpr float kTextureDensity = 2;
 std::optional<std::string> ReadFirst(std::string_view name,
                                      std::initializer_list<const char*> extensions) {
   const fs::path path = name;
-  const bool escapes = path.is_absolute() || std::find(path.begin(), path.end(), "..") != path.end();
+  const bool escapes =
+      path.is_absolute() || std::find(path.begin(), path.end(), "..") != path.end();
   if (escapes) return std::nullopt;
   for (const char* extension : extensions) {
     const fs::path file = (platform::AssetFolder() / "resources" / path).concat(extension);

@@ -43,7 +43,8 @@ class SoftwarePresenter final : public Presenter {
  private:
   void Copy(Box box, SDL_Surface& surface) const {
     const Image& image = canvas_.Pixels();
-    const std::ptrdiff_t offset = box.top * surface.pitch + box.left * surface.format->BytesPerPixel;
+    const std::ptrdiff_t offset =
+        box.top * surface.pitch + box.left * surface.format->BytesPerPixel;
     SDL_ConvertPixels(box.Width(), box.Height(), SDL_PIXELFORMAT_XRGB8888,
                       image.Row(box.top) + box.left, image.width * static_cast<int>(sizeof(Pixel)),
                       surface.format->format, static_cast<Uint8*>(surface.pixels) + offset,

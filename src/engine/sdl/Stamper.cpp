@@ -57,7 +57,8 @@ Placement Place(const Image& image, Rect extent, const DrawItem& item, Viewport 
     return viewport.ToPixels(item.pose.Apply(item.rect.Center() + extent.At(corner) * flip));
   };
   const Vec2 origin = at({0, 1}), across = at({1, 1}) - origin, down = at({0, 0}) - origin;
-  const bool fits = std::abs(std::abs(across.x) - size.x) < 1 && std::abs(std::abs(down.y) - size.y) < 1;
+  const bool fits =
+      std::abs(std::abs(across.x) - size.x) < 1 && std::abs(std::abs(down.y) - size.y) < 1;
   if (!IsUpright(item.pose) || !fits) return {origin, across / size.x, down / size.y};
   const Box box = SnappedBox(at({0.5, 0.5}), size);
   return {{across.x < 0 ? box.right : box.left, down.y < 0 ? box.bottom : box.top},
@@ -138,11 +139,14 @@ Stamper::Entry Stamper::Render(const PictureDraw& picture, Vec2 size, Vec2 densi
   std::string key = fmt::format("picture {} {} {}", width, height, picture.name);
   if (source->border != Border()) key += fmt::format(" over {:.0f} {:.0f}", size.x, size.y);
   ImagePtr image =
-      cache_.Get(key, [&] { return Entry{Share(RasteriseOver(*source, size, width, height))}; }).image;
+      cache_.Get(key, [&] { return Entry{Share(RasteriseOver(*source, size, width, height))}; })
+          .image;
   if (!whole) {
     key += fmt::format(" filled {} {} {:.3f}", fmt::underlying(picture.fill), picture.invertFill,
                        picture.fillAmount);
-    const auto fill = [&] { return Entry{.image = Share(Filled(*image, picture)), .fleeting = true}; };
+    const auto fill = [&] {
+      return Entry{.image = Share(Filled(*image, picture)), .fleeting = true};
+    };
     image = cache_.Get(key, fill).image;
   }
   return {image, Rect::Around({}, size)};
@@ -169,7 +173,8 @@ Stamper::Entry Stamper::Render(const BitmapDraw& bitmap, Vec2 size, Vec2 density
     return Entry{.image = Share(Resized(ToImage(*bitmap.bitmap), width, height)),
                  .source = bitmap.bitmap};
   };
-  const std::string key = fmt::format("bitmap {} {} {}", width, height, fmt::ptr(bitmap.bitmap.get()));
+  const std::string key =
+      fmt::format("bitmap {} {} {}", width, height, fmt::ptr(bitmap.bitmap.get()));
   return {cache_.Get(key, resize).image, Rect::Around({}, size)};
 }
 
@@ -178,7 +183,8 @@ Stamper::Entry Stamper::Render(const SolidDraw&, Vec2 size, Vec2 density) {
   const auto fill = [&] {
     return Entry{.image = Share({width, height, kOpaqueWhite}), .fleeting = true};
   };
-  return {cache_.Get(fmt::format("solid {} {}", width, height), fill).image, Rect::Around({}, size)};
+  return {cache_.Get(fmt::format("solid {} {}", width, height), fill).image,
+          Rect::Around({}, size)};
 }
 
 }  // namespace varnock::sdl

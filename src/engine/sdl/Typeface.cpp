@@ -84,8 +84,8 @@ float Advance(const Glyph& glyph, const std::string& before, FontWeight weight) 
   if (glyph.isEmoji) return MeasuredWidth(FontFiles::Emoji(), glyph.text) / FontFiles::kEmojiSize;
   // The bars keep a letter's overhang out of its width.
   TTF_Font* font = FontFiles::ForMeasuring(weight);
-  const float added =
-      MeasuredWidth(font, "|" + before + glyph.text + "|") - MeasuredWidth(font, "|" + before + "|");
+  const float added = MeasuredWidth(font, "|" + before + glyph.text + "|") -
+                      MeasuredWidth(font, "|" + before + "|");
   return std::max(0.f, added) / FontFiles::kMeasuringSize;
 }
 
