@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/Math.h"
@@ -17,9 +18,11 @@ class [[nodiscard]] Routine {
   struct promise_type {
     promise_type() = default;
     // A member routine must not outlive its `this`, even when it was started on another object.
-    template <class Self, class... Args>
-    requires std::derived_from<std::remove_cvref_t<Self>, Tracked>
-    explicit promise_type(Self&& object, Args&&...) : self(object.handle()) {}
+    // The test is in the body because g++ 12 fails it in the signature.
+    template <class First, class... Rest>
+    explicit promise_type(First&& first, Rest&&...) {
+      if constexpr (std::is_convertible_v<decltype(&first), const Tracked*>) self = first.handle();
+    }
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
