@@ -24,9 +24,17 @@ int Snap(float coordinate) {
 
 int SideOf(float length) { return std::clamp(Snap(length), 1, kLargestSide); }
 
-bool IsOpaque(const Image& image) {
-  return std::all_of(image.pixels.begin(), image.pixels.end(),
-                     [](Pixel p) { return AlphaOf(p) == 255; });
+void Survey(Image& image) {
+  image.opaque = std::all_of(image.pixels.begin(), image.pixels.end(),
+                             [](Pixel p) { return AlphaOf(p) == 255; });
+  image.inked = {image.width, image.height, 0, 0};
+  for (int y = 0; y < image.height; ++y) {
+    const Pixel* row = image.Row(y);
+    int left = 0, right = image.width;
+    while (left < right && row[left] == 0) ++left;
+    while (left < right && row[right - 1] == 0) --right;
+    if (left < right) image.inked = Union(image.inked, {left, y, right, y + 1});
+  }
 }
 
 Image ToImage(const Bitmap& bitmap) {

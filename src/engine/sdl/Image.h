@@ -32,7 +32,10 @@ int SideOf(float length);
 struct Image {
   int width = 0, height = 0;
   std::vector<Pixel> pixels;
-  bool opaque = false;  // true only when it is known that nothing shows through
+
+  // What Survey has found out, which lets painting skip work. Both are safe as they start.
+  bool opaque = false;
+  Box inked{0, 0, width, height};  // all outside it is transparent
 
   Image() = default;
   Image(int columns, int rows, Pixel fill = 0)
@@ -46,7 +49,9 @@ struct Image {
 
 using ImagePtr = std::shared_ptr<const Image>;
 
-bool IsOpaque(const Image& image);
+// Sets `opaque` and `inked`, for an image whose alpha will not change again.
+void Survey(Image& image);
+
 Image ToImage(const Bitmap& bitmap);
 Bitmap ToBitmap(const Image& image);
 

@@ -186,7 +186,7 @@ Image Rasterise(const Picture& picture, int width, int height) {
 Image RasteriseOver(const Picture& picture, Vec2 size, int width, int height) {
   Image image = picture.border == Border() ? Rasterise(picture, width, height)
                                            : Sliced(picture, size, width, height);
-  image.opaque = IsOpaque(image);
+  Survey(image);
   if (image.opaque && image.pixels.size() > kDitherAbove) Dither(image);
   return image;
 }

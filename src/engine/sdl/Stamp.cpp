@@ -7,7 +7,9 @@ namespace {
 
 constexpr int kFractionBits = 16;
 
-std::int64_t ToFixed(float value) { return std::llround(value * (1 << kFractionBits)); }
+std::int64_t ToFixed(float value) {
+  return static_cast<std::int64_t>(value * (1 << kFractionBits));
+}
 
 inline void Blend(Pixel& below, Pixel above, Pixel tint) {
   if (above == 0) return;
@@ -27,6 +29,19 @@ void PaintSolid(Image& target, Pixel color, Box box) {
   }
 }
 
+// Frames and overlays are mostly empty, so it looks at several pixels at once.
+void BlendRow(Pixel* below, const Pixel* above, int count, Pixel tint) {
+  constexpr int kStride = 8;
+  int x = 0;
+  for (; x + kStride <= count; x += kStride) {
+    Pixel any = 0;
+    for (int i = 0; i < kStride; ++i) any |= above[x + i];
+    if (any == 0) continue;
+    for (int i = 0; i < kStride; ++i) Blend(below[x + i], above[x + i], tint);
+  }
+  for (; x < count; ++x) Blend(below[x], above[x], tint);
+}
+
 void PaintAligned(Image& target, const Image& image, Vec2 origin, Pixel tint, Box box) {
   const int left = Snap(origin.x), top = Snap(origin.y), count = box.Width();
   for (int y = box.top; y < box.bottom; ++y) {
@@ -35,7 +50,7 @@ void PaintAligned(Image& target, const Image& image, Vec2 origin, Pixel tint, Bo
     if (image.opaque && tint == kOpaqueWhite) {
       std::copy_n(from, count, to);
     } else {
-      for (int x = 0; x < count; ++x) Blend(to[x], from[x], tint);
+      BlendRow(to, from, count, tint);
     }
   }
 }
@@ -72,6 +87,18 @@ class Sampler {
   std::int64_t width_, height_;
 };
 
+// Narrows [first, last) to about the columns x where `start + x * step` can read from [begin, end).
+void KeepWithin(float start, float step, int begin, int end, int& first, int& last) {
+  const auto low = static_cast<float>(begin - 1), high = static_cast<float>(end);
+  if (step == 0) {
+    if (start < low || start > high) last = first;
+    return;
+  }
+  const float enter = (low - start) / step, leave = (high - start) / step;
+  first = std::max(first, Snap(std::min(enter, leave)));
+  last = std::min(last, Snap(std::max(enter, leave)) + 1);
+}
+
 void PaintSampled(Image& target, const Image& image, const Placement& at, Pixel tint, Box box) {
   constexpr float kLeastArea = 1e-6f;
   const float area = at.across.x * at.down.y - at.across.y * at.down.x;
@@ -84,9 +111,13 @@ void PaintSampled(Image& target, const Image& image, const Placement& at, Pixel 
     // Stepping from column 0 makes a pixel's value the same whichever part is being repainted.
     const Vec2 start =
         perColumn * (0.5f - at.origin.x) + perRow * (y + 0.5f - at.origin.y) - Vec2(0.5, 0.5);
-    std::int64_t u = ToFixed(start.x) + du * box.left, v = ToFixed(start.y) + dv * box.left;
+    int first = box.left, last = box.right;
+    KeepWithin(start.x, perColumn.x, image.inked.left, image.inked.right, first, last);
+    KeepWithin(start.y, perColumn.y, image.inked.top, image.inked.bottom, first, last);
+    if (first >= last) continue;
+    std::int64_t u = ToFixed(start.x) + du * first, v = ToFixed(start.y) + dv * first;
     Pixel* row = target.Row(y);
-    for (int x = box.left; x < box.right; ++x, u += du, v += dv) {
+    for (int x = first; x < last; ++x, u += du, v += dv) {
       Blend(row[x], sampler.At(u, v), tint);
     }
   }

@@ -42,7 +42,7 @@ bool IsUpright(const Pose& pose) { return std::abs(std::remainder(pose.angle, 36
 float DraftScale(float scale) {
   // Leans towards the smaller image, so that a pop that overshoots a little needs no second one.
   constexpr float kLean = 0.45f;
-  return std::exp2(std::clamp(std::ceil(std::log2(scale) - kLean), -1.f, 2.f));
+  return std::exp2(std::clamp(std::ceil(std::log2(scale) - kLean), 0.f, 2.f));
 }
 
 Vec2 FlipOf(const DrawItem& item) {

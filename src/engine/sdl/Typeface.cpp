@@ -96,10 +96,21 @@ struct Run {
   Pixel tint;
 };
 
+// SDL_ttf lowers the baseline to make room for an accent that rises above the font's ascent.
+int BaselineOf(TTF_Font* font, std::string_view letters) {
+  int baseline = TTF_FontAscent(font);
+  while (!letters.empty()) {
+    int top = 0;
+    TTF_GlyphMetrics32(font, TakeCharacter(letters).code, nullptr, nullptr, nullptr, &top, nullptr);
+    baseline = std::max(baseline, top);
+  }
+  return baseline;
+}
+
 Run LetterRun(const std::string& letters, FontWeight weight, float size, Pixel ink) {
   TTF_Font* font = FontFiles::ForDrawing(weight, size);
   return {ToImage(Surface(TTF_RenderUTF8_Blended(font, letters.c_str(), kPlainInk))),
-          TTF_FontAscent(font) - Snap(size * kCapitalHeight / 2), ink};
+          BaselineOf(font, letters) - Snap(size * kCapitalHeight / 2), ink};
 }
 
 Run EmojiRun(const std::string& emoji, float size) {

@@ -60,5 +60,17 @@ TEST(TextLayout, FitsItsMeasuredBoxAndIsDrawnThatWideAtAnyScale) {
   }
 }
 
+TEST(RenderLine, TallAccentsDoNotMoveTheBaseline) {
+  const auto lowestInk = [](const char* text) {
+    const Image line =
+        RenderLine(Shape(text, FontWeight::Bold), FontWeight::Bold, 60, kOpaqueWhite);
+    const auto inked = [](Pixel p) { return AlphaOf(p) > 128; };
+    return (line.pixels.rend() - std::find_if(line.pixels.rbegin(), line.pixels.rend(), inked) -
+            1) /
+           line.width;
+  };
+  EXPECT_EQ(lowestInk("ÅH"), lowestInk("AH"));
+}
+
 }  // namespace
 }  // namespace varnock::sdl
