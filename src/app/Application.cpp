@@ -5,11 +5,13 @@
 #include "app/BuiltInServer.h"
 #include "app/Scenes.h"
 #include "core/connection/Connector.h"
+#include "core/startup/GameManager.h"
 #include "engine/Fonts.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/ui/SystemDialogs.h"
 #include "platform/Platform.h"
+#include "trickgame/scene/Prompts.h"
 
 namespace varnock {
 
@@ -32,6 +34,7 @@ Application::Application(Options options, std::shared_ptr<platform::Clock> clock
   Screen::Resize(options_.size);
   engine_.emplace();
   RouteToServer();
+  GameManager::exitScreenTemplate = QuitPromptTemplate();
   AddScenes(*engine_);
   LoadScene("SplashScene");
 }

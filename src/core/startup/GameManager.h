@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Audio.h"
+#include "engine/Bitmap.h"
 #include "engine/GameObject.h"
 
 namespace varnock {
@@ -16,6 +17,8 @@ class GameManager : public Component {
   static inline Template exitScreenTemplate;
 
   Ref<GameObject> m_ExitScreen;
+  // The player's own social-network picture, once it has been downloaded.
+  BitmapPtr mFaceBookTex;
   // The sources of effects. The last one is never used.
   std::vector<Ref<AudioSource>> m_AudioSource;
 
