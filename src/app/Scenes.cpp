@@ -1,10 +1,15 @@
 #include "app/Scenes.h"
 
+#include "core/scene/SceneNames.h"
 #include "engine/Engine.h"
 #include "home/scene/SplashScene.h"
+#include "trickgame/scene/TrickScene.h"
 
 namespace varnock {
 
-void AddScenes(Engine& engine) { engine.AddScene("SplashScene", BuildSplashScene); }
+void AddScenes(Engine& engine) {
+  engine.AddScene("SplashScene", BuildSplashScene);
+  engine.AddScene(kTrickGameScene, BuildTrickScene);
+}
 
 }  // namespace varnock

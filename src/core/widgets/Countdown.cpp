@@ -2,9 +2,10 @@
 
 namespace varnock {
 
-Routine Countdown(Ref<Label> label, int from, std::function<void()> onEnd) {
+Routine Countdown(Ref<Label> label, int from, std::function<void()> onEnd, std::string caption) {
   for (int count = from;; --count) {
-    label->text = std::to_string(count);
+    const std::string number = std::to_string(count);
+    label->text = caption.empty() ? number : caption + "(" + number + ")";
     co_await Wait(1);
     if (count <= 0) break;
   }

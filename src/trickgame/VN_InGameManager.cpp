@@ -1,0 +1,155 @@
+#include "trickgame/VN_InGameManager.h"
+
+#include <algorithm>
+
+#include "analytics/EventParameterMapping.h"
+#include "analytics/GameAnalyticsEventTracker.h"
+#include "core/catalog/Catalogs.h"
+#include "core/connection/ConnectionWatchdog.h"
+#include "core/popups/AlertPopupScript.h"
+#include "core/popups/ChatScreenScript.h"
+#include "core/popups/EmojiScreenScript.h"
+#include "core/popups/SettingsScript.h"
+#include "core/profile/PlayerProfile.h"
+#include "core/startup/GameManager.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Layout.h"
+#include "foundation/broker/MessageBroker.h"
+#include "foundation/broker/Messages.h"
+#include "trickgame/Reports.h"
+#include "trickgame/screens/MenuButtonScript.h"
+#include "trickgame/screens/TutorialMsgPopupScript.h"
+#include "trickgame/screens/VN_ShowScoreBoardScreen.h"
+#include "trickgame/seat/VN_Player.h"
+
+namespace varnock {
+namespace {
+
+constexpr int kTopSeat = 2;
+
+void HoldBelowTopEdge(Ref<GameObject> object, float top, float bottom) {
+  const Ref<EdgeAnchors> anchors = object->GetOrAdd<EdgeAnchors>();
+  anchors->top = {1, top};
+  anchors->bottom = {1, bottom};
+  anchors->Apply();
+}
+
+}  // namespace
+
+void VN_InGameManager::Awake() {
+  Instance = this;
+  if (kTrickRoom.GoHomeIfNoClient()) {
+    Enabled(false);
+    return;
+  }
+}
+
+void VN_InGameManager::Start() {
+  ++PlayerProfile::rounds_in_session;
+  PlayerProfile::last_round_result(PlayerProfile::round_result);
+  UpdateUIforBannerAd();
+  ShowChatButtons(false);
+  listAllVisibleAvatars = AvatarManager::AllVisibleAvatars();
+  GameManager::Instance->StartGameMusic();
+
+  OnClick(m_BackButton, Bind(this, &VN_InGameManager::BackButtonTap));
+  OnClick(m_ExitTutorialYesButton, Bind(this, &VN_InGameManager::ExitTutorialYesButtonOnTap));
+  OnClick(m_ExitTutorialNoButton, Bind(this, &VN_InGameManager::ExitTutorialNoButtonOnTap));
+
+  if (PlayerProfile::isLiveMode) {
+    StartOnline();
+  } else {
+    StartOffline();
+  }
+}
+
+void VN_InGameManager::StartOnline() {
+  std::swap(arrayPlayer.at(1), arrayPlayer.at(3));
+  std::swap(Center_player_Card_1, Center_player_Card_3);
+  settingsScript->liveRoom = kTrickRoom;
+  StartRoutine(CheckConectionStatus(alertPopupScript, kTrickRoom, {.buttonText = "Ok"}));
+  localId = DrawLocalId();
+  kTrickRoom.Join();
+}
+
+void VN_InGameManager::StartOffline() {
+  if (PlayerProfile::isTutorialMode) {
+    TutorialMsgPopupScript::Instance->ShowTutorialPopup(TutorialMsgPopupScript::Closing::ByItself);
+  }
+  StartRoutine(FindingOpponent());
+  m_BackButton->SetActive(false);
+  FireRoundStarted();
+}
+
+void VN_InGameManager::UpdateUIforBannerAd() {
+  m_BackButton->position = {50, -50};
+  HoldBelowTopEdge(arrayPlayer.at(kTopSeat), -95, -95);
+  HoldBelowTopEdge(lbl_Round, -206, -246);
+}
+
+void VN_InGameManager::BackButtonTap() {
+  if (PlayerProfile::isTutorialMode) {
+    m_ExitTutorialPopup->SetActive(true);
+    return;
+  }
+  PlayTapSound();
+  menuButtonScript->SetActive(true);
+}
+
+void VN_InGameManager::ExitTutorialYesButtonOnTap() {
+  PlayerProfile::isTutorialMode = false;
+  PlayTapSound();
+  Orlo::MessageBroker::Publish(Orlo::Messages::ExitToHomeScreen);
+  kTrickRoom.Leave();
+}
+
+void VN_InGameManager::ExitTutorialNoButtonOnTap() {
+  PlayTapSound();
+  m_ExitTutorialPopup->SetActive(false);
+}
+
+void VN_InGameManager::FireRoundStarted() {
+  if (!CurrentRoundReport()) return;
+  if (IsRoundAgainstComputer()) {
+    PlayerProfile::round_Id = std::to_string(Random::Range(1111, 9999));
+  } else {
+    PlayerProfile::round_Id = std::to_string(table.pin);
+    PlayerProfile::iTotalPlr = static_cast<int>(table.players.size());
+    PlayerProfile::iTotalBot =
+        static_cast<int>(std::ranges::count(table.players, true, &Constant::Player::isBot));
+  }
+  GameAnalyticsEventTracker::LogRoundStarted(EventParameterMapping::APP_NAME,
+                                             *CurrentRoundReport());
+}
+
+void VN_InGameManager::ShowResultScreenButton() {
+  OpenScoreBoard(table.adjustResultsPositioning({{3.3f, -2, 4, 3}, {3, 2, 4, 3}}), model.round,
+                 table.roundsLimit);
+}
+
+Ref<GameObject> VN_InGameManager::CentreSlot(int number) const {
+  return std::array{Center_player_Card_0, Center_player_Card_1, Center_player_Card_2,
+                    Center_player_Card_3}
+      .at(number);
+}
+
+void VN_InGameManager::ShowChatButtons(bool shown) {
+  m_EmojiButton->SetActive(shown);
+  m_ChatButton->SetActive(shown);
+}
+
+void VN_InGameManager::HideChatPanels() {
+  emojiScreenScript->m_EmojiScreenContainer->SetActive(false);
+  emojiScreenScript->SetActive(false);
+  chatScreenScript->SetActive(false);
+}
+
+void VN_InGameManager::CloseOverlays() {
+  settingsScript->SetActive(false);
+  vn_ShowScoreBoardScreen->SetActive(false);
+  // Only the menu's own question goes with it; a lost connection must still be read.
+  if (menuButtonScript->IsShown()) alertPopupScript->SetActive(false);
+  menuButtonScript->SetActive(false);
+}
+
+}  // namespace varnock

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/catalog/CatalogItems.h"
+#include "core/room/Table.h"
+#include "engine/widgets/Widget.h"
+#include "trickgame/Trick.h"
+
+namespace varnock {
+
+class AlertPopupScript;
+class CardScript;
+class ChatScreenScript;
+class EmojiScreenScript;
+class InviteFriendPopupScript;
+class InviteeFriendPopupScript;
+class MenuButtonScript;
+class SettingsScript;
+class VN_CardEngine;
+class VN_MakeBidScreen;
+class VN_Player;
+class VN_ShowScoreBoardScreen;
+
+// A row for each round, and in it each seat's points.
+using RoundResults = std::vector<std::vector<float>>;
+
+// Runs the trick-taking table: by itself against the computer, and from the server's replies
+// online.
+class VN_InGameManager : public Component {
+ public:
+  static inline Ref<VN_InGameManager> Instance;
+
+  // Set by the scene.
+  Ref<ChatScreenScript> chatScreenScript;
+  Ref<GameObject> m_ChatButton;
+  Ref<EmojiScreenScript> emojiScreenScript;
+  Ref<GameObject> m_EmojiButton;
+  Ref<InviteeFriendPopupScript> inviteeFriendPopupScript;
+  Ref<InviteFriendPopupScript> inviteFriendPopupScript;
+  Ref<GameObject> m_ExitTutorialPopup, m_ExitTutorialYesButton, m_ExitTutorialNoButton;
+  Ref<GameObject> m_WaitingAnimation;
+  Ref<MenuButtonScript> menuButtonScript;
+  Ref<AlertPopupScript> alertPopupScript;
+  Ref<VN_ShowScoreBoardScreen> vn_ShowScoreBoardScreen;
+  Ref<VN_MakeBidScreen> vn_MakeBitScreen;
+  Ref<varnock::VN_CardEngine> VN_CardEngine;
+  Ref<SettingsScript> settingsScript;
+  Ref<GameObject> m_BackButton;
+  Ref<Widget> m_UI_Widget;  // Its width spaces the fan.
+  Ref<GameObject> m_OnTableDealerPos;
+  Ref<Widget> m_RoundAnim;  // The banner.
+  Ref<Label> lbl_RoundAnim;
+  Ref<Label> lbl_Round;
+  Ref<GameObject> Center_player_Card_0, Center_player_Card_1, Center_player_Card_2,
+      Center_player_Card_3;
+  Template prf_Empty_Card;
+  // In the order of play. Online, turns pass the other way round, so 1 and 3 change places.
+  std::vector<Ref<VN_Player>> arrayPlayer;
+  bool isFindDealerInEveryRound = false;
+
+  // The game under way.
+  Trick playerChaalInRound;
+  Ref<VN_Player> dealerPlayer;
+  int iDealerInedx = -1;
+  int iNextDealerInedx = -1;
+  Ref<VN_Player> currentPlayer;
+  int iPlayerInedx = -1;
+  int iTurnCount = 0;   // Cards in this trick.
+  int iTrickCount = 0;  // Tricks finished in this round.
+  int iRoundCount = 0;  // Rounds finished in this game.
+  // The avatars that no computer player has taken.
+  std::vector<AvatarItem> listAllVisibleAvatars;
+  int iBidPlayerInedx = 0;
+  std::vector<Ref<VN_Player>> arrayBidPlayer;
+
+  // The online table.
+  int localId = 0;
+  Ref<Label> reasonString;
+  Ref<Label> waitingScreen;
+  Ref<GameObject> spectatorMessage;
+  Ref<GameObject> waitingScreenInvitee;
+  int realPlayers = 0;
+  int handsValue = 0;
+  int callValue = 1;
+  bool nextRound = true;
+  Constant::Table table;
+  Constant::Model model;
+  std::vector<Card> myCards;
+  std::vector<Card> playerCards;
+  RoundResults currentResults;
+  bool iAmSpectator = false;
+  std::map<int, int> bidValues;
+
+  Ref<VN_Player> LocalPlayer() const { return arrayPlayer.at(0); }
+  // In seat order.
+  std::vector<float> Totals() const;
+  Ref<GameObject> CentreSlot(int number) const;
+  void HideChatPanels();
+  // Shows the score board with sample results.
+  void ShowResultScreenButton();
+
+ private:
+  // VN_InGameManager.cpp
+  void Awake() override;
+  void Start() override;
+  void StartOnline();
+  void StartOffline();
+  void UpdateUIforBannerAd();
+  void BackButtonTap();
+  void ExitTutorialYesButtonOnTap();
+  void ExitTutorialNoButtonOnTap();
+  void FireRoundStarted();
+  void ShowChatButtons(bool shown);
+  // Clears away the menu, the settings and the score board.
+  void CloseOverlays();
+
+  // RoundStart.cpp
+  Routine FindingOpponent();
+  void StartNewGame();
+  Routine StartNewRound();
+  void UpdareDisplayRound();
+  void ResetSeatsForRound();
+  void ShowBanner(const std::string& text, float width);
+  // Slides the banner across the table, and waits `pause` from the moment it leaves.
+  Routine Announce(std::string text, float width, Seconds pause);
+  Routine AnnounceRound(int round);
+
+  // DealerDraw.cpp
+  // Shows the deck's dealer cards. The one at `winningCard` makes `dealerSeat` the dealer.
+  Routine DrawForDealer(int dealerSeat, int winningCard);
+  Routine FlipfCard(Ref<CardScript> card);
+  Routine GatherAtDealerMark(std::vector<Ref<CardScript>> cards);
+  void MakeDealer(int seat);
+
+  // DealAndBids.cpp
+  Ref<CardScript> NewCardAtDealingPoint(const Card& card, Ref<GameObject> parent, int depth);
+  // The deal, the bidding and the first lead all begin at this seat.
+  void BeginDealAt(int seat);
+  void DealCards();
+  Routine CardPlayAnimation(int index, Ref<VN_Player> PlayerObj, Seconds delay, Card card);
+  void FlipTheCrads();
+  Routine BidUpToLocalPlayer();
+  void OpenBidScreen();
+  void GetCallBackFromBidScreen(int iPlayerBit);
+  Routine GetPlayerFristChange(int iPlayerBit);
+  void PublishStanding(const std::string& topic, JsonObject parameters = {});
+  float getHighestScore() const;
+
+  // Tricks.cpp
+  void PlayerChangesDone(const Card& card);
+  void SetPlayerChange();
+  void GiveTurnTo(int seat);
+  Routine CheckTrickWinner();
+  // Enlarges that view's centre card and dims the others.
+  void MarkTrickWinner(Ref<VN_Player> view);
+  void CollectTrick(Ref<VN_Player> winner);
+  static void CountTrick(bool isWon);
+  void ReSetRound(Ref<VN_Player> winnerPlayer);
+  void StartNextRound();
+  void ShowScoreBoardScreen();
+  void OpenScoreBoard(std::optional<RoundResults> results, int round, int roundsLimit);
+  void CallBack_StartNewRound(int iButtonAction);
+};
+
+}  // namespace varnock

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/connection/GameRoom.h"
+#include "engine/widgets/Widget.h"
+
+namespace varnock {
+
+class AlertPopupScript;
+class SettingsScript;
+class VN_ShowScoreBoardScreen;
+
+// The pause menu of a table. It slides in whenever it is shown.
+class MenuButtonScript : public Component {
+ public:
+  // Covers the screen.
+  Ref<Widget> m_Widget;
+  Ref<Sprite> m_MenuBG;
+  Ref<GameObject> m_SettingsButton, m_CloseButton, m_OverLay, m_ExitLobbyButton;
+  Ref<SettingsScript> settingsScript;
+  Ref<AlertPopupScript> alertPopupScript;
+  // Both absent at a table that keeps no score.
+  Ref<GameObject> m_ScoreButton;
+  Ref<VN_ShowScoreBoardScreen> vn_ShowScoreBoardScreen;
+  // What the exit button leaves.
+  GameRoom room = kTrickRoom;
+
+  // For a scene that has such buttons.
+  void HowToPlayButtonOnTap() { TapAndHide(); }
+  void StoreButtonOnTap() { TapAndHide(); }
+  void HelpCloseButtonOnTap();
+
+ private:
+  void OnEnable() override;
+  void Start() override;
+  Routine ShowClosedButton(bool isVisiable);
+  Routine Hide(Seconds delay);
+  void TapAndHide();
+  void ScoreButtonOnTap();
+  void SettingsButtonOnTap();
+  void CloseButtonOnTap();
+  void GameExitLobbyButtonOnTap();
+  void Exit();
+};
+
+}  // namespace varnock
