@@ -70,12 +70,16 @@ void RunRoutine(Task& task) {
 }
 
 void RunCall(Task& task) {
-  if (task.repeat) {
-    Delay(task, *task.repeat);
-  } else {
-    task.over = true;
-  }
-  Errors::Catch(task.name, task.call);
+  // A call that repeats faster than the frames come runs several times in one.
+  do {
+    if (task.repeat) {
+      Delay(task, *task.repeat);
+    } else {
+      task.over = true;
+    }
+    Errors::Catch(task.name, task.call);
+    intendedTime = task.due;
+  } while (task.Alive() && task.timed && task.due <= Time::Now());
 }
 
 bool IsCallOf(const Task& task, const Tracked& owner, std::optional<std::string_view> name) {

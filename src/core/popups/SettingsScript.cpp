@@ -150,6 +150,8 @@ void SettingsScript::TutorialButtonOnTap() {
   if (liveRoom) Util::LeaveRoom(liveRoom->listenerSpace, std::nullopt);
   PlayerProfile::isTutorialMode = true;
   PlayerProfile::isLiveMode = false;
+  // Or a private table's host would find its waiting popup over the tutorial.
+  Settings::isPrivate = false;
   PlayTapSound();
   PlayerProfile::gameCounts(PlayerProfile::gameCounts() + 1);
   PlayerProfile::cumulativeScore(0);

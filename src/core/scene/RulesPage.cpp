@@ -148,8 +148,8 @@ void BuildRules(Ref<GameObject> page) {
                "Even the lowest spade beats an ace");
 
   writer.Section("Score",
-                 "Make your bid and you score it, plus 0.1 for each extra hand. Fall short and you "
-                 "lose your whole bid.");
+                 "Win as many hands as you bid and you score your bid, plus 0.1 for each extra "
+                 "hand. Fall short and you lose your whole bid.");
   for (const int won : {4, 6, 3}) writer.Score(4, won);
 
   writer.Section("Win the game",

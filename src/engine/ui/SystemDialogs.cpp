@@ -1,6 +1,7 @@
 #include "engine/ui/SystemDialogs.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "engine/Tween.h"
 #include "engine/ui/Builders.h"
@@ -9,11 +10,12 @@ namespace varnock::ui {
 namespace {
 
 constexpr Seconds kNoticeTime = 3, kNoticeFade = 0.3;
+constexpr float kButtonRowWidth = 540, kButtonGap = 20;
 
 PopupParts OpenDialog(std::string name, const std::string& title, const std::string& message) {
   const PopupParts dialog = Popup(
-      {}, std::move(name), {.title = title, .size = {600, 420}, .depth = theme::kSystemDepth});
-  Text(dialog.box, "Message", message, {0, 45}, {520, 200});
+      {}, std::move(name), {.title = title, .size = {600, 380}, .depth = theme::kSystemDepth});
+  Text(dialog.box, "Message", message, {0, 46}, {520, 180}, {.size = 32});
   KeepAcrossScenes(dialog.root);
   dialog.root->SetActive(true);
   return dialog;
@@ -23,11 +25,12 @@ PopupParts OpenDialog(std::string name, const std::string& title, const std::str
 
 void SystemDialogs::ShowAlert(platform::Alert alert) {
   const PopupParts dialog = OpenDialog("SystemAlert", alert.title, alert.message);
-  const auto row = Grid(dialog.box, "Buttons", {0, -90}, {270, 80}, 0);
+  const float share = kButtonRowWidth / std::max<size_t>(alert.buttons.size(), 2);
+  const auto row = Grid(dialog.box, "Buttons", {0, -70}, {share, theme::kButtonSize.y}, 0);
   for (size_t i = 0; i < alert.buttons.size(); ++i) {
     const std::string& caption = alert.buttons[i];
     OnClick(Button(row, fmt::format("Answer_{}", i), caption, {},
-                   i == 0 ? ButtonLook::Gold : ButtonLook::Navy),
+                   i == 0 ? ButtonLook::Gold : ButtonLook::Navy, row->cell - Vec2(kButtonGap, 0)),
             [root = dialog.root, caption, answer = alert.onClick](Ref<GameObject>) {
               Destroy(root);
               if (answer) answer(caption);
@@ -38,7 +41,7 @@ void SystemDialogs::ShowAlert(platform::Alert alert) {
 void SystemDialogs::ShowProgress(const std::string& title, const std::string& message) {
   HideProgress();
   const PopupParts dialog = OpenDialog("SystemProgress", title, message);
-  Spinner(dialog.box, "Spinner", {0, -120});
+  Spinner(dialog.box, "Spinner", {0, -90});
   progress_ = dialog.root;
 }
 
