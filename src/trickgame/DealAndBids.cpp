@@ -105,9 +105,9 @@ void VN_InGameManager::GetCallBackFromBidScreen(int iPlayerBit) {
     StartRoutine(GetPlayerFristChange(iPlayerBit));
     return;
   }
+  sendCallValue(iPlayerBit);
   me->iHandsBid = iPlayerBit;
   me->ShowTricksAndBid();
-  me->SetPlayerCallBack(Bind(this, &VN_InGameManager::PlayerChangesDone));
   m_WaitingAnimation->SetActive(true);
 }
 

@@ -22,6 +22,7 @@ bool TutorialExplainsTrick(int trick) { return trick != 4 && trick != 6; }
 
 void VN_InGameManager::PlayerChangesDone(const Card& card) {
   if (PlayerProfile::isLiveMode) {
+    playTurn(card);
     return;
   }
   playerChaalInRound.Put(currentPlayer, card);

@@ -11,12 +11,14 @@
 #include "core/popups/EmojiScreenScript.h"
 #include "core/popups/SettingsScript.h"
 #include "core/profile/PlayerProfile.h"
+#include "core/profile/Settings.h"
 #include "core/startup/GameManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Layout.h"
 #include "foundation/broker/MessageBroker.h"
 #include "foundation/broker/Messages.h"
 #include "trickgame/Reports.h"
+#include "trickgame/online/InviteFriendPopupScript.h"
 #include "trickgame/screens/MenuButtonScript.h"
 #include "trickgame/screens/TutorialMsgPopupScript.h"
 #include "trickgame/screens/VN_ShowScoreBoardScreen.h"
@@ -42,6 +44,7 @@ void VN_InGameManager::Awake() {
     Enabled(false);
     return;
   }
+  if (PlayerProfile::isLiveMode) AddServiceEvent();
 }
 
 void VN_InGameManager::Start() {
@@ -52,6 +55,8 @@ void VN_InGameManager::Start() {
   listAllVisibleAvatars = AvatarManager::AllVisibleAvatars();
   GameManager::Instance->StartGameMusic();
 
+  OnClick(m_EmojiButton, Bind(this, &VN_InGameManager::EmojiButtonOnTap));
+  OnClick(m_ChatButton, Bind(this, &VN_InGameManager::ChatButtonOnTap));
   OnClick(m_BackButton, Bind(this, &VN_InGameManager::BackButtonTap));
   OnClick(m_ExitTutorialYesButton, Bind(this, &VN_InGameManager::ExitTutorialYesButtonOnTap));
   OnClick(m_ExitTutorialNoButton, Bind(this, &VN_InGameManager::ExitTutorialNoButtonOnTap));
@@ -70,6 +75,10 @@ void VN_InGameManager::StartOnline() {
   StartRoutine(CheckConectionStatus(alertPopupScript, kTrickRoom, {.buttonText = "Ok"}));
   localId = DrawLocalId();
   kTrickRoom.Join();
+  if (Settings::isPrivate) {
+    inviteFriendPopupScript->SetActive(true);
+    inviteFriendPopupScript->initWaitingInvites();
+  }
 }
 
 void VN_InGameManager::StartOffline() {

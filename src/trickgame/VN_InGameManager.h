@@ -13,6 +13,13 @@
 
 namespace varnock {
 
+namespace Constant {
+struct ChatMessage;
+}
+namespace net {
+struct Event;
+}
+
 class AlertPopupScript;
 class CardScript;
 class ChatScreenScript;
@@ -84,14 +91,8 @@ class VN_InGameManager : public Component {
   Ref<Label> waitingScreen;
   Ref<GameObject> spectatorMessage;
   Ref<GameObject> waitingScreenInvitee;
-  int realPlayers = 0;
-  int handsValue = 0;
-  int callValue = 1;
-  bool nextRound = true;
   Constant::Table table;
   Constant::Model model;
-  std::vector<Card> myCards;
-  std::vector<Card> playerCards;
   RoundResults currentResults;
   bool iAmSpectator = false;
   std::map<int, int> bidValues;
@@ -165,6 +166,68 @@ class VN_InGameManager : public Component {
   void ShowScoreBoardScreen();
   void OpenScoreBoard(std::optional<RoundResults> results, int round, int roundsLimit);
   void CallBack_StartNewRound(int iButtonAction);
+
+  // online/Replies.cpp. Every handler finds the reply's table in `table`, already turned.
+  void AddServiceEvent();
+  void onPlayerEnteredRoom() const;
+  void onRoomLeft() const;
+  void onRoomExtensionResponse(const net::Event& event);
+  void HandleReply(int action, const net::Object& reply);
+  void onForceDisconnection(const net::Object& reply);
+
+  // online/Seating.cpp
+  void onPlayerJoined(const Constant::Player& player, const RoundResults& results);
+  // For a spectator, and for a player who has come back. Neither sees cards before the next deal.
+  void ShowGameUnderWay(const RoundResults& results);
+  void onPlayerLeft(const Constant::Player& player);
+  void onGameStart();
+  void startGame();
+  // Refreshes the player's seat, if they hold one.
+  void setStatus(const Constant::Player& player);
+  // Shows the mark at the table's dealer.
+  void FollowDealer();
+  void showDealerIcon();
+  void ShowRoundLabel();
+  void stopTimers();
+
+  // online/OnlineRound.cpp
+  void onDealerSelected(const Constant::Player& player,
+                        const std::optional<std::vector<Card>>& cards);
+  void findDealer(int dealer, std::vector<Card> cards);
+  Routine selectFirstRoundDealer(int dealer, std::vector<Card> cards);
+  void onRoundStart(std::vector<Card> cards);
+  Routine startRound(std::vector<Card> cards);
+  void DealOnline(const std::vector<Card>& ownCards);
+  void DiscardLeftovers();
+  void sendCallValue(int iCallValue) const;
+  Routine onCallValue(Constant::Player player, int bid);
+  void onRoundEnded(RoundResults results);
+  void endMatch(const RoundResults& roundResults);
+  void drawResults(const RoundResults& roundResults, int round);
+
+  // online/OnlineTricks.cpp
+  Routine onTurnStart(Constant::Player player);
+  void startTurn();
+  void playTurn(const Card& card);
+  void onTurnEnded(const Constant::Player& player, const std::vector<Card>& cards);
+  void endTurn(const Card& selecteCard);
+  Routine onHandFinished(Constant::Player playerWinner);
+
+  // online/ChatAndFocus.cpp
+  void EmojiButtonOnTap();
+  void EmojiCallBack(int animationIndex);
+  Routine sendEmoji(int index);
+  void emojiAnimation(const Constant::Player& plr, int animationIndex);
+  void ChatButtonOnTap();
+  void ChatMsgCallBack(const std::string& chatMsg);
+  void sendPublicMessage(const std::string& strMessage);
+  void onMessage(const Constant::ChatMessage& chatMessage);
+  void chatAnimation(const Constant::Player& plr, const std::string& message);
+  void OnApplicationFocus(bool focused) override;
+
+  RoutineHandle turnStart_;
+  // When the window lost the focus, for as long as it is without.
+  std::optional<Seconds> lBackgroundTime;
 };
 
 }  // namespace varnock

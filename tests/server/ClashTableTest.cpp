@@ -1,8 +1,8 @@
 #include <set>
 
 #include "rules/Showdown.h"
-#include "server/ServerRig.h"
 #include "support/Cards.h"
+#include "support/ServerRig.h"
 
 namespace varnock::test {
 namespace {

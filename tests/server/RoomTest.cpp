@@ -1,4 +1,4 @@
-#include "server/ServerRig.h"
+#include "support/ServerRig.h"
 
 namespace varnock::test {
 namespace {

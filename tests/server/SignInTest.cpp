@@ -1,5 +1,5 @@
 #include "server/Secrets.h"
-#include "server/ServerRig.h"
+#include "support/ServerRig.h"
 #include "support/TempFolder.h"
 
 namespace varnock::test {

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "rules/Showdown.h"
-#include "server/ServerRig.h"
+#include "support/ServerRig.h"
 #include "support/TempFolder.h"
 
 namespace varnock::test {

@@ -68,11 +68,12 @@ int Table::getPlayerPosById(int iID) const {
   return Util::IndexOf(players, [iID](const Player& player) { return player.id == iID; });
 }
 
-int Table::getPlayerPos(const Player& plr) const {
+std::optional<int> Table::FindSeat(const Player& plr) const {
   const auto isSame = [&](const Player& player) {
     return player.id == plr.id || player.sid == plr.sid;
   };
-  return std::max(Util::IndexOf(players, isSame), 0);
+  const int seat = Util::IndexOf(players, isSame);
+  return seat < 0 ? std::nullopt : std::optional(seat);
 }
 
 bool Table::hasOnlyBots(int lid) const {

@@ -44,8 +44,9 @@ struct Table {
   std::optional<Player> getPlayerById(int iID) const;
   // -1 when nobody has that id.
   int getPlayerPosById(int iID) const;
-  // By either of the player's ids; 0 when nobody matches.
-  int getPlayerPos(const Player& plr) const;
+  // By either of the player's ids.
+  std::optional<int> FindSeat(const Player& plr) const;
+  int getPlayerPos(const Player& plr) const { return FindSeat(plr).value_or(0); }
   bool hasOnlyBots(int lid) const;
 
   // Marks the server's first player as the host, and turns the seats until the local player has

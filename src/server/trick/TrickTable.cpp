@@ -90,10 +90,6 @@ void TrickTable::Rejoin(const Guest& guest, int seat) {
   state_.seats.at(seat).guest = guest;
   state_.seats.at(seat).kind = Kind::Present;
   Welcome(guest, Describe(seat), &round_.HandOf(seat).cards);
-  // A client without cards learns the round's number only from this reply.
-  if (phase_ == Phase::ChoosingDealer && state_.round > 1) {
-    Send(guest.id, About(state_.dealer, trick::kDealerChosen));
-  }
 }
 
 void TrickTable::Watch(const Guest& guest) {

@@ -23,6 +23,8 @@ Ref<VN_MakeBidScreen> BuildBidScreen(ui::Parent root, Ref<VN_Player> me);
 Ref<VN_ShowScoreBoardScreen> BuildScoreBoard(ui::Parent root, Ref<VN_InGameManager> game);
 // The messages, and the question asked before leaving them.
 void BuildTutorial(ui::Parent root, Ref<VN_InGameManager> game);
+// The waiting popups of a private table, and the notices of an online one.
+void BuildOnlineParts(ui::Parent root, Ref<VN_InGameManager> game);
 
 // These have `object` follow one edge of `target`, or all four at `margin` outside them.
 void HoldToTop(Ref<GameObject> object, Ref<Widget> target, float offset);

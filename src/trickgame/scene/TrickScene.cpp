@@ -88,6 +88,7 @@ void BuildTrickScene(Ref<GameObject> root) {
 
   game->vn_MakeBitScreen = BuildBidScreen(root, game->LocalPlayer());
   game->vn_ShowScoreBoardScreen = BuildScoreBoard(root, game);
+  BuildOnlineParts(root, game);
   game->chatScreenScript = BuildChatScreen(root);
   game->emojiScreenScript = BuildEmojiScreen(root);
   game->settingsScript = BuildSettingsPopup(root);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rules/TrickRules.h"
-#include "server/ServerRig.h"
+#include "support/ServerRig.h"
 
 namespace varnock::test {
 
