@@ -7,15 +7,11 @@
 namespace varnock {
 
 class BonusScript;
-class DealerEntity;
 
 // The seat at the bottom of the screen, with the betting controls. It shows the local player, or
 // the server's first seat to a spectator.
 class PlayerEntity : public SeatView {
  public:
-  // Between the cards of the hand.
-  static constexpr float kSpread = 60;
-
   Ref<GameObject> ChipBg, seeActionBg;
   Ref<Label> controllsMessage;
 
@@ -27,7 +23,6 @@ class PlayerEntity : public SeatView {
   Ref<GameObject> m_WinnerParticalEffect, lbl_YouWin;
   Ref<ParticleEmitter> particaleSystem;
 
-  Ref<DealerEntity> dealer;
   Ref<BonusScript> bonusScript;
   Ref<GameObject> m_TabaleInfoButton, m_TabaleInfoShowPopup;
   Ref<GameObject> m_LowChipsButton, m_LowChipsPopup, LowChiupsCancelButton, LowChiupsBuyButton;
@@ -94,13 +89,13 @@ class PlayerEntity : public SeatView {
   void BetButtonOnTap();
   void ChaalIncreaseButtonOnTap();
   void ChaalDecreaseButtonOnTap();
-  void CardSeeOnTap();
+  static void CardSeeOnTap();
   void ChangeBet(int bet, bool isDoubled);
   void ShowStake(int value);
 
   static void ActionButtonShow(SlidingButton& button);
   void ActionButtonHide(SlidingButton& button);
-  Routine SlideIn(Ref<GameObject> button);
+  static Routine SlideIn(Ref<GameObject> button);
 
   void StartSeeing();
   Routine PackCards();

@@ -8,9 +8,6 @@ namespace varnock {
 // One of the four seats around the local player's.
 class PlayerOpponentEntity : public SeatView {
  public:
-  // Between the cards of a revealed hand.
-  static constexpr float kSpread = 40;
-
   Ref<GameObject> CardStatusBg, m_SeenBg;
   Ref<Label> playerActionLabel;
   // The panel of the revealed hand.
@@ -41,7 +38,6 @@ class PlayerOpponentEntity : public SeatView {
   void GiftCallBack(int /*animationIndex*/) {}
 
  private:
-  void Awake() override { reset(false); }
   void Start() override;
   const char* PlayMode() const { return seen ? "chaal" : "blind"; }
   Routine SeeCardAnim(std::vector<Card> cards);

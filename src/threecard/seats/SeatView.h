@@ -5,13 +5,13 @@
 #include "core/widgets/CardScript.h"
 #include "core/widgets/ChatBubble.h"
 #include "core/widgets/TurnRing.h"
-#include "engine/Audio.h"
+#include "threecard/shared/SoundingView.h"
 
 namespace varnock {
 
 // What the local player's seat and an opponent's have in common. A seat decides nothing: the
 // controller and the dealer tell it what to show.
-class SeatView : public Component {
+class SeatView : public SoundingView {
  public:
   static constexpr int kHandSize = 3;
   static constexpr float fMaxTimerToChaal = 10;
@@ -39,7 +39,6 @@ class SeatView : public Component {
 
   Template prf_Chip, prf_Card;
   Ref<GameObject> m_OnTableChipPoint, m_CardPackPoint;
-  Ref<AudioSource> m_AudioSource;
   AudioClip BetOnDeskSound, CollectCoinsSound;
 
   int iPlayerID = 0;
@@ -97,28 +96,25 @@ class SeatView : public Component {
   void EmojiAnimation(int animationIndex);
   Routine ShowGiftAnimation(Ref<GameObject> playerTo, int animationIndex);
   void showChatMessage(const std::string& msg) { m_ChatMsg->showChatMessage(msg); }
-  void PlaySound(const AudioClip& clip, bool isLoop = false);
 
  protected:
   void ShowAsTaken();
-  void MarkPacked(const std::string& word);
+  void GreyStatus();
   void StopCircularAnimationAfter(Seconds delay);
 
   // Throws the dealt cards to the pack point, one after another.
   Routine DiscardCards(float flyingScale);
-  // Gathers the cards, peeks, turns them up and fans them out `spread` apart.
-  Routine TurnCardsUp(Hand views, std::vector<Card> cards, float spread);
+  // Gathers the cards, peeks, turns them up and fans them out to their places.
+  static Routine TurnCardsUp(Hand views, std::vector<Card> cards);
   static constexpr Seconds kSlideTime = 0.3, kFlipTime = 0.15;
 
-  // Ends the animations of the last hand, which would otherwise move the cards of the next.
-  void StopCardRoutines();
-  void StartCardRoutine(Routine routine);
+  // A reset ends these, or they would go on to move the cards of the next hand.
+  void StartCardRoutine(Routine routine) {
+    cardRoutines_.push_back(StartRoutine(std::move(routine)));
+  }
 
  private:
-  Ref<GameObject> MakeChip(Ref<GameObject> parent, int value);
-
   std::vector<RoutineHandle> cardRoutines_;
-  Ref<GameObject> discardedCard_;
   std::optional<Vec2> prizeHome_;
 };
 
