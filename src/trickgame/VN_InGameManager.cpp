@@ -85,6 +85,9 @@ void VN_InGameManager::StartOffline() {
   if (PlayerProfile::isTutorialMode) {
     TutorialMsgPopupScript::Instance->ShowTutorialPopup(TutorialMsgPopupScript::Closing::ByItself);
   }
+  std::erase_if(listAllVisibleAvatars, [own = PlayerProfile::AvatarName()](const AvatarItem& item) {
+    return item.Image() == own;
+  });
   StartRoutine(FindingOpponent());
   m_BackButton->SetActive(false);
   FireRoundStarted();

@@ -80,7 +80,7 @@ class VN_InGameManager : public Component {
   int iTurnCount = 0;   // Cards in this trick.
   int iTrickCount = 0;  // Tricks finished in this round.
   int iRoundCount = 0;  // Rounds finished in this game.
-  // The avatars that no computer player has taken.
+  // The avatars that nobody at the table has taken.
   std::vector<AvatarItem> listAllVisibleAvatars;
   int iBidPlayerInedx = 0;
   std::vector<Ref<VN_Player>> arrayBidPlayer;

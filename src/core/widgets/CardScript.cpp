@@ -112,6 +112,10 @@ void CardScript::Update() {
 void CardScript::BeginDrag() {
   target = ReturnClickedObject();
   if (!target) return;
+  // A card that is still rising would otherwise be pulled out of the player's hand.
+  if (const auto lift = Get<TweenPosition>(); lift && lift->Enabled()) {
+    Tween::Position(target, lift->to, 0);
+  }
   iDepth = spr_Base->depth;
   dragPos = gameObject()->position;
   offset = target->WorldPosition() - Input::Pointer();

@@ -21,6 +21,7 @@ Ref<VN_MakeBidScreen> BuildBidScreen(ui::Parent root, Ref<VN_Player> me) {
       ui::Popup(layer, "vn_MakeBitScreen",
                 {.title = "Your Bid", .size = kPanelSize, .at = {0, 6}, .depth = -1});
   popup.root->Child("Dimmer")->Alpha(0.3);
+  popup.box->Child("Ribbon")->Get<Widget>()->Width(330);
 
   const Ref<VN_MakeBidScreen> screen = popup.root->Add<VN_MakeBidScreen>();
   screen->vn_Me_Player = me;

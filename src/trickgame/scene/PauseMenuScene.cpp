@@ -31,8 +31,8 @@ Ref<MenuButtonScript> BuildPauseMenu(Ref<GameObject> parent, const GameRoom& roo
 
   const Ref<Sprite> panel = ui::Picture(root, "m_MenuBG", "MenuDrawer");
   panel->gameObject()->Add<BoxCollider>();
-  ui::Picture(panel, "Emblem", "Emblem", {0, 370}, Vec2(220, 220));
-  ui::Picture(panel, "Wordmark", "Wordmark", {0, 210})->gameObject()->scale = {0.7, 0.7};
+  ui::Picture(panel, "Emblem", "Emblem", {0, 340}, Vec2(220, 220));
+  ui::Picture(panel, "Wordmark", "Wordmark", {0, 155})->gameObject()->scale = {0.7, 0.7};
 
   const Ref<MenuButtonScript> menu = root->Add<MenuButtonScript>();
   menu->m_Widget = overlay;
@@ -43,7 +43,7 @@ Ref<MenuButtonScript> BuildPauseMenu(Ref<GameObject> parent, const GameRoom& roo
   menu->alertPopupScript = alert;
   menu->vn_ShowScoreBoardScreen = board;
 
-  const Ref<GameObject> list = ui::Node(panel, "Rows", {0, 30});
+  const Ref<GameObject> list = ui::Node(panel, "Rows", {0, -30});
   if (board) {
     menu->m_ScoreButton = BuildRow(list, "m_ScoreButton", "Score Board", "IconScore", theme::kGold);
   }

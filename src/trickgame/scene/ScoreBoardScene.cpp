@@ -13,20 +13,23 @@ using Board = VN_ShowScoreBoardScreen;
 
 constexpr Vec2 kBoardSize{696, 850};
 constexpr float kSheetWidth = 656;
-constexpr float kRoundColumnX = -266, kFirstColumnX = -146, kColumnPitch = 135;
+constexpr float kRoundColumnX = -266, kFirstColumnX = -144, kColumnPitch = 134;
 constexpr float kFirstRowY = 103, kRowPitch = 61;
 constexpr float kAvatarY = 238, kNameY = 164;
 constexpr ui::TextLook kCaption{.size = 24, .color = theme::kMuted, .maxLines = 1};
 
+float ColumnX(int seat) { return kFirstColumnX + kColumnPitch * static_cast<float>(seat); }
 float RowY(int row) { return kFirstRowY - kRowPitch * static_cast<float>(row); }
 
 Ref<Sprite> BuildStrip(ui::Parent labels, std::string name, std::string picture, float y,
                        float height) {
   const Ref<Sprite> strip =
       ui::Picture(labels, std::move(name), std::move(picture), {0, y}, Vec2(kSheetWidth, height));
-  ui::Picture(strip, "OwnCell", "RoundedRect", {kFirstColumnX, 0},
-              Vec2(kColumnPitch - 4, height - 8))
-      ->color = theme::kBlue.WithAlpha(0.2);
+  for (int seat = 0; seat < rules::kTrickSeats; ++seat) {
+    ui::Picture(strip, "Cell", "RoundedRect", {ColumnX(seat), 0},
+                Vec2(kColumnPitch - 6, height - 10))
+        ->color = theme::kBlue.WithAlpha(seat == 0 ? 0.22f : 0.08f);
+  }
   return strip;
 }
 
@@ -49,8 +52,8 @@ void BuildRows(Ref<Board> board) {
 }
 
 Board::Column BuildColumn(ui::Parent labels, int seat) {
-  const Ref<GameObject> root = ui::Node(labels, fmt::format("Cln_Player_{}", seat),
-                                        {kFirstColumnX + kColumnPitch * seat, 0});
+  const Ref<GameObject> root =
+      ui::Node(labels, fmt::format("Cln_Player_{}", seat), {ColumnX(seat), 0});
   Board::Column column;
   column.PlayeriCon = ui::Avatar(root, "PlayeriCon", {0, kAvatarY}, 93);
   column.crown = ui::Hidden(ui::Picture(root, "Crown", "WinnerCrown", {0, kAvatarY + 60}));
@@ -64,7 +67,7 @@ Board::Column BuildColumn(ui::Parent labels, int seat) {
   }
   column.lbl_Total_Point = ui::Text(root, "lbl_Total_Point", "", {}, {},
                                     {.size = 36, .weight = FontWeight::Black, .maxLines = 1});
-  column.Rank = ui::Hidden(ui::Picture(root, "Rank", "Rank_1"));
+  column.Rank = ui::Hidden(ui::Picture(root, "Rank", "Rank_1", {}, Vec2(50, 61)));
   return column;
 }
 

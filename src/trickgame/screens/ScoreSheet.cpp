@@ -19,7 +19,7 @@ constexpr int kShortSheetRows = 3;
 
 constexpr int kAvatarSize = 93;
 constexpr float kRankX = -30;
-constexpr Vec2 kTotalSize{120, 48}, kTotalSizeBesideRank{66, 48};
+constexpr Vec2 kTotalSize{120, 48}, kTotalSizeBesideRank{58, 48};
 constexpr Seconds kSeatInterval = 0.1;
 constexpr Seconds kRankTime = 0.3;
 

@@ -1,0 +1,184 @@
+#include <fmt/core.h>
+
+#include "trickgame/TrickTable.h"
+#include "trickgame/screens/VN_ShowScoreBoardScreen.h"
+
+namespace varnock::test {
+namespace {
+
+using PauseMenu = TrickTableTest;
+
+TEST_F(PauseMenu, ShowsTheScoreAndTheSettingsWhileTheGameGoesOn) {
+  SitAgainstComputer();
+  const Ref<Referee> referee = Referee::Seat();
+  PlayUntil(IsMyTurn);
+
+  OpenMenu();
+  EXPECT_EQ(PlayerProfile::ui_name, "pause");
+  EXPECT_EQ(Find("m_MenuBG")->position, Vec2(-97, 0));
+  Tap("m_ScoreButton");
+  Run(0.3);
+  EXPECT_EQ(TextOf("Cln_Player_0/lbl_PlayerName"), "Asha");
+  EXPECT_EQ(TextOf("m_NextRoundButton/Label"), "Ok");
+  Tap("m_NextRoundButton");
+
+  OpenMenu();
+  Tap("m_SettingsButton");
+  TapWhenReady("m_SettingCloseButton");
+
+  OpenMenu();
+  Back();
+  Run(0.6);
+  EXPECT_FALSE(Shows("menuButtonScript"));
+
+  // The round's end clears away the menu and its question.
+  OpenMenu();
+  Tap("m_ExitLobbyButton");
+  EXPECT_TRUE(Sees("Game is still in progress.\nExit anyway?"));
+  Until(IsBoardWaiting, 300);
+  EXPECT_FALSE(Shows("menuButtonScript"));
+  EXPECT_FALSE(Shows("alertPopupScript"));
+  referee->CheckBoard();
+}
+
+TEST_F(PauseMenu, LeavesARoundsBoardItsButton) {
+  SitAgainstComputer();
+  PlayUntil([] { return Shows("vn_ShowScoreBoardScreen"); });
+  for (int visit = 0; visit < 4; ++visit) {
+    OpenMenu();
+    Tap("m_ScoreButton");
+    Step(2);
+    EXPECT_FALSE(Shows("menuButtonScript"));
+  }
+  Until("Round 2 of 5");
+  Tap("m_NextRoundButton");
+  PlayUntil(IsMyTurn);
+
+  // From the menu the same button only closes the board.
+  OpenMenu();
+  Tap("m_ScoreButton");
+  Run(0.3);
+  EXPECT_NE(TextOf("Cln_Player_0/lbl_Round_1_Point"), "");
+  Tap("m_NextRoundButton");
+  Run(5);
+  EXPECT_EQ(Hand().size(), 13U);
+  EXPECT_EQ(TextOf("lbl_Round"), "Round : 2");
+}
+
+TEST_F(PauseMenu, LeavingAtAnyMomentIsClean) {
+  SitAgainstComputer();
+  for (Seconds moment = 0; moment < 16; moment += 0.9) {
+    Open(kTrickGameScene);
+    Until(IsBidding);
+    BidTheHint();
+    for (Seconds waited = 0; waited < moment; waited += 0.1) {
+      if (IsMyTurn()) PlayACard();
+      Run(0.1);
+    }
+    PlayerProfile::round_result = "null";
+    OpenMenu();
+    Tap("m_ExitLobbyButton");
+    TapWhenReady("m_PositiveButton");
+    UntilScene(kTrickHomeScene);
+    Run(4);
+    EXPECT_EQ(PlayerProfile::round_result, "abandoned");
+  }
+}
+
+// The moments are in the search, the draw, the deal, the reveal and a trick.
+class ClosingTheWindow : public TrickTableTest, public testing::WithParamInterface<double> {};
+
+TEST_P(ClosingTheWindow, IsCleanAtAnyMoment) {
+  SitAgainstComputer();
+  for (Seconds waited = 0; waited < GetParam(); waited += 0.1) {
+    if (IsBidding()) BidTheHint();
+    Run(0.1);
+  }
+  Quit();
+  EXPECT_TRUE(Finished());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ClosingTheWindow, testing::Values(0.2, 3.0, 9.5, 13.0, 30.0));
+
+class ScoreBoard : public TrickTableTest {
+ protected:
+  void ShowBoard(const RoundResults& rounds, int roundsLimit, int currentRound) {
+    for (size_t seat = 0; seat < 4; ++seat) {
+      std::vector<float>& results = Table().arrayPlayer[seat]->listRoundResult;
+      results.clear();
+      for (const std::vector<float>& points : rounds) results.push_back(points.at(seat));
+    }
+    const Ref<VN_ShowScoreBoardScreen> board = Table().vn_ShowScoreBoardScreen;
+    board->SetActive(false);
+    board->SetActive(true);
+    board->StartRoutine(board->Show({}, std::nullopt, currentRound, roundsLimit));
+  }
+
+  static std::string Ranks() {
+    std::string ranks;
+    for (const Ref<GameObject>& rank : FindAll("Rank"))
+      ranks += rank->Get<Sprite>()->spriteName.back();
+    return ranks;
+  }
+};
+
+TEST_F(ScoreBoard, EndsTheGameAtTwentyPointsOrAtTheLastRound) {
+  const struct {
+    RoundResults rounds;
+    int limit;
+    const char* button;
+    const char* ranks;
+    const char* result;
+  } cases[] = {
+      {{{8, 1, 1, 1}, {8, 1, 1, 1}, {3.9f, 1, 1, 1}}, 5, "Round 4 of 5", "", "null"},
+      {{{8, 3, 2, 1}, {8, 1, 1, 1}, {4, 1, 1, 1}}, 5, "New Game", "1234", "won"},
+      {{{1, 8, 1, -1}, {1, 8, 1, 1}, {2, 4.1f, 1, 1}}, 5, "New Game", "2134", "lost"},
+      {{{1, 2, 3, 3}}, 1, "New Game", "4312", "lost"},
+  };
+  SitAgainstComputer();
+  PlayerProfile::IsShowRateUS(false);
+  Until(IsBidding);
+  for (const auto& each : cases) {
+    ShowBoard(each.rounds, each.limit, static_cast<int>(each.rounds.size()));
+    Until(each.button, 3);
+    EXPECT_EQ(Ranks(), each.ranks);
+    EXPECT_EQ(PlayerProfile::round_result, each.result);
+  }
+  EXPECT_EQ(PlayerProfile::totalGames(), 3);
+  EXPECT_EQ(PlayerProfile::totalGamesWin(), 1);
+}
+
+TEST_F(ScoreBoard, KeepsEveryRoundAboveTheTotalWhateverTheLimit) {
+  SitAgainstComputer();
+  Until(IsBidding);
+  for (int limit = 1; limit <= 5; ++limit) {
+    ShowBoard({{-0.1f, 3.2f, 1, 1}}, limit, VN_ShowScoreBoardScreen::kAtOnce);
+    Run(0.3);
+    EXPECT_EQ(TextOf("m_NextRoundButton/Label"), "Ok");
+    EXPECT_FALSE(Shows(fmt::format("lbl_Round_{}", limit + 1)));
+    const Rect lastRow = Find(fmt::format("Line_{}", limit))->Get<Widget>()->WorldBounds();
+    EXPECT_GE(lastRow.min.y, Find("tr_lbl_Total")->Get<Widget>()->WorldBounds().max.y);
+  }
+}
+
+TEST_F(ScoreBoard, TwentyPointsEndARealGameAndNewGameStartsAfresh) {
+  SitAgainstComputer();
+  PlayUntil(IsMyTurn);
+  Table().arrayPlayer[2]->listRoundResult = {30};
+  PlayRound();
+  EXPECT_EQ(SpriteOf("Cln_Player_2/Rank"), "Rank_1");
+
+  TapWhenReady("m_ClosedButton", 4);
+  const Ref<Referee> referee = Referee::Seat();
+  Tap("m_NewGameButton");
+  Until("Dealer Selection");
+  EXPECT_EQ(PlayerProfile::gameCounts(), 1);
+  EXPECT_EQ(PlayerProfile::round_start_type, "restart");
+  EXPECT_EQ(PlayerProfile::last_round_result(), "lost");
+  PlayRound();
+  referee->CheckBoard();
+  EXPECT_TRUE(Sees("Round 2 of 5"));
+}
+
+}  // namespace
+}  // namespace varnock::test
