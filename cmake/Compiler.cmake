@@ -8,6 +8,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 raises these inside the standard library's own strings and optionals once it optimises.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+  # In a united folder it takes every source file for a header.
+  add_compile_options($<$<BOOL:${CMAKE_UNITY_BUILD}>:-Wno-subobject-linkage>)
   if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 12.3)
     # Given `std::optional<T> x; try { x = f(); } catch`, this pass drops the initialisation of x.
     add_compile_options(-fno-tree-dse)
