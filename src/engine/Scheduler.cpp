@@ -11,7 +11,6 @@
 namespace varnock {
 namespace {
 
-constexpr Seconds kRounding = 1e-6;
 // After a longer stall the sequences go on from where they were, instead of racing to catch up.
 constexpr Seconds kMostLateness = 0.25;
 

@@ -22,6 +22,8 @@ bool HasCall(const Tracked& owner, std::string_view name);
 // The moment the running code was meant to run: up to a frame before Time::Now(). Counting waits
 // and tweens from it is what keeps them from drifting.
 Seconds IntendedTime();
+// Moments this close together count as the same.
+inline constexpr Seconds kRounding = 1e-6;
 
 void RunDue();
 // The end of the earliest wait that is longer than 0.

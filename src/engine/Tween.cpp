@@ -12,8 +12,6 @@
 namespace varnock {
 namespace {
 
-constexpr Seconds kRounding = 1e-6;
-
 float Eased(Ease ease, double t) {
   using std::numbers::pi;
   switch (ease) {
@@ -60,7 +58,7 @@ void Tweener::Update() {
   const Seconds played = elapsed_ - delay;
   if (played < 0) return;
 
-  if (duration <= 0 || (style == Style::Once && played + kRounding >= duration)) {
+  if (duration <= 0 || (style == Style::Once && played + Scheduler::kRounding >= duration)) {
     Apply(1);
     Finish();
     return;

@@ -7,11 +7,11 @@ namespace varnock {
 namespace {
 
 constexpr Vec2 kRowSize{440, 104};
-constexpr float kRowPitch = 124;
+constexpr float kEntryPitch = 124;
 
 Ref<GameObject> BuildRow(ui::Parent list, std::string name, std::string caption, std::string icon,
                          Color accent) {
-  const float y = -kRowPitch * static_cast<float>(list->Children().size());
+  const float y = -kEntryPitch * static_cast<float>(list->Children().size());
   const Ref<GameObject> row = ui::Picture(list, std::move(name), "Tile", {0, y}, kRowSize);
   ui::Picture(row, "Icon", std::move(icon), {-162, 0}, Vec2(52, 52))->color = accent;
   ui::Text(row, "Label", std::move(caption), {44, 1}, {304, 60},
