@@ -5,15 +5,27 @@
 #include "app/BuiltInServer.h"
 #include "app/Scenes.h"
 #include "core/connection/Connector.h"
+#include "core/scene/SceneNames.h"
 #include "core/startup/GameManager.h"
 #include "engine/Fonts.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/ui/SystemDialogs.h"
+#include "home/menu/MainMenuScript.h"
 #include "platform/Platform.h"
 #include "trickgame/scene/Prompts.h"
 
 namespace varnock {
+namespace {
+
+std::optional<std::string> SceneOfGame(std::string_view game) {
+  if (game == "three-card") return kThreeCardScene;
+  if (game == "war") return kWarScene;
+  if (game == "clash") return kClashScene;
+  return std::nullopt;
+}
+
+}  // namespace
 
 Application::Application(Options options, std::shared_ptr<platform::Clock> clock)
     : options_(std::move(options)) {
@@ -35,6 +47,7 @@ Application::Application(Options options, std::shared_ptr<platform::Clock> clock
   engine_.emplace();
   RouteToServer();
   GameManager::exitScreenTemplate = QuitPromptTemplate();
+  MainMenuScript::sceneAfterSignIn = SceneOfGame(options_.game);
   AddScenes(*engine_);
   LoadScene("SplashScene");
 }

@@ -2,6 +2,7 @@
 
 #include "core/scene/SceneNames.h"
 #include "engine/Engine.h"
+#include "home/scene/HomeScene.h"
 #include "home/scene/SplashScene.h"
 #include "trickgame/scene/TrickScene.h"
 
@@ -9,6 +10,8 @@ namespace varnock {
 
 void AddScenes(Engine& engine) {
   engine.AddScene("SplashScene", BuildSplashScene);
+  engine.AddScene(kMainScene, BuildHomeScene);
+  engine.AddScene(kTrickHomeScene, BuildHomeScene);
   engine.AddScene(kTrickGameScene, BuildTrickScene);
 }
 

@@ -56,6 +56,19 @@ class GameTest : public DrivenTest {
     if (!replies.empty()) PlayerProfile::parseSFSObject(replies.back().GetObject("profile"));
   }
 
+  // Sits through the splash and confirms the first-run popup under that name, by real taps.
+  void PassFirstRun(const std::string& name = "Asha") {
+    TapWhenReady("m_PlayerInput");
+    Type(name);
+    Tap("avatarNickNameScript/Box/m_CloseButton");
+  }
+
+  // After Launch(): a whole first run, with the tutorial declined, up to the home screen's buttons.
+  void GoHome(const std::string& name = "Asha") {
+    PassFirstRun(name);
+    TapWhenReady("m_NoButton");
+  }
+
   // Loads the scene; its components have started when this returns.
   void Open(const std::string& scene) {
     LoadScene(scene);

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/device/SupportRequest.h"
-#include "core/profile/PlayerProfile.h"
+#include "core/profile/OfflineGame.h"
 #include "core/profile/ScreenReport.h"
 #include "core/profile/Settings.h"
 #include "core/startup/GameConfig.h"
@@ -148,18 +148,10 @@ void SettingsScript::SupportButtonOnTap() {
 
 void SettingsScript::TutorialButtonOnTap() {
   if (liveRoom) Util::LeaveRoom(liveRoom->listenerSpace, std::nullopt);
-  PlayerProfile::isTutorialMode = true;
-  PlayerProfile::isLiveMode = false;
   // Or a private table's host would find its waiting popup over the tutorial.
   Settings::isPrivate = false;
   PlayTapSound();
-  PlayerProfile::gameCounts(PlayerProfile::gameCounts() + 1);
-  PlayerProfile::cumulativeScore(0);
-  PlayerProfile::roundCount(0);
-  PlayerProfile::highestScore(0);
-  PlayerProfile::currentPosition(0);
-  Publish(Messages::Home_GameStart, "gcount", std::to_string(PlayerProfile::gameCounts()));
-  LoadScene(kTrickGameScene);
+  StartOfflineGame(/*isTutorial=*/true);
 }
 
 void SettingsScript::SettingCloseButtonOnTap() {

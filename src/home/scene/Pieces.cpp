@@ -11,6 +11,12 @@ Ref<GameObject> BuildBrand(Ref<GameObject> parent, Vec2 at) {
   return brand;
 }
 
+AvatarParts BuildAvatar(Ref<GameObject> parent, std::string iconName, std::string pictureName,
+                        Vec2 at, float diameter) {
+  return {ui::Avatar(parent, std::move(iconName), at, diameter),
+          ui::Hidden(ui::Node(parent, std::move(pictureName), at))->Add<Texture>()};
+}
+
 BalanceParts BuildBalance(Ref<GameObject> parent, std::string labelName, std::string picture,
                           Vec2 at, float width) {
   const Ref<Sprite> pill = ui::Picture(parent, "Balance", "Pill", at, Vec2(width, 52));

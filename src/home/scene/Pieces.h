@@ -8,8 +8,19 @@ namespace varnock {
 inline constexpr char kChipPicture[] = "ChipType_3";
 inline constexpr char kDiamondPicture[] = "Diamond";
 
+// The splash and the connecting screen share these, so that one runs into the other.
+inline constexpr Vec2 kLoneBrandAt{0, -20};
+inline constexpr float kStatusRow = -230;
+
 // The emblem above the wordmark, whose middle is at `at`.
 Ref<GameObject> BuildBrand(Ref<GameObject> parent, Vec2 at);
+
+struct AvatarParts {
+  Ref<Sprite> icon;
+  Ref<Texture> socialPicture;  // hidden
+};
+AvatarParts BuildAvatar(Ref<GameObject> parent, std::string iconName, std::string pictureName,
+                        Vec2 at, float diameter);
 
 struct BalanceParts {
   Ref<Sprite> icon;

@@ -1,0 +1,29 @@
+#include "home/InputChecks.h"
+
+#include <algorithm>
+
+namespace varnock {
+namespace {
+
+constexpr int kShortestName = 3;
+constexpr Seconds kMessageTime = 2;
+
+bool BeginsCharacter(char utf8Byte) { return (utf8Byte & 0xC0) != 0x80; }
+
+}  // namespace
+
+std::optional<std::string> NameRefusal(std::string_view name) {
+  if (name.find_first_not_of(' ') == std::string_view::npos) return "Please enter a name!";
+  if (std::count_if(name.begin(), name.end(), BeginsCharacter) < kShortestName)
+    return "Name must be more than 3 characters!";
+  return std::nullopt;
+}
+
+Routine FlashMessage(Ref<Label> line, std::string message) {
+  line->text = std::move(message);
+  line->SetActive(true);
+  co_await Wait(kMessageTime);
+  line->SetActive(false);
+}
+
+}  // namespace varnock
