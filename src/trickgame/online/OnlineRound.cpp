@@ -5,6 +5,7 @@
 #include "trickgame/VN_InGameManager.h"
 #include "trickgame/online/OnlineSeats.h"
 #include "trickgame/screens/VN_MakeBidScreen.h"
+#include "trickgame/seat/CardMoves.h"
 #include "trickgame/seat/VN_CardDeckManager.h"
 #include "trickgame/seat/VN_Player.h"
 
@@ -97,7 +98,9 @@ void VN_InGameManager::DiscardLeftovers() {
     for (const Ref<CardScript>& card : std::exchange(seat->cardDeckManagerScript->listCards, {})) {
       Destroy(card);
     }
-    for (const Ref<GameObject>& card : seat->CentreSlot()->Children()) Destroy(card);
+    for (const Ref<GameObject>& card : seat->CentreSlot()->Children()) {
+      if (card->name == kPlayedCardName) Destroy(card);
+    }
   }
 }
 

@@ -7,10 +7,10 @@
 namespace varnock {
 namespace {
 
-constexpr Vec2 kPopupSize{660, 720};
+constexpr Vec2 kPopupSize{660, 750};
 constexpr float kContentWidth = 596;
-constexpr float kStatusRow = -104;
-constexpr float kButtonRow = -276;
+constexpr float kStatusRow = -78;
+constexpr float kButtonRow = -284;
 constexpr Vec2 kHalfButton{288, 84};
 constexpr float kHalfButtonX = (kContentWidth - kHalfButton.x) / 2;
 
@@ -18,17 +18,22 @@ void BuildSeat(Ref<GameObject> box, WaitingPopup& popup, int seat) {
   constexpr Vec2 kTileSize{143, 190};
   constexpr float kPitch = (kContentWidth - kTileSize.x) / (WaitingPopup::minPlayers - 1);
   constexpr Vec2 kAvatarAt{0, 24};
-  const Vec2 at{(kTileSize.x - kContentWidth) / 2 + kPitch * seat, 48};
+  const Vec2 at{(kTileSize.x - kContentWidth) / 2 + kPitch * seat, 64};
   const Ref<GameObject> tile =
       ui::Picture(box, fmt::format("Slot{}", seat), "Inset", at, kTileSize);
 
   const Ref<GameObject> portrait = ui::Node(tile, "Portrait", kAvatarAt);
-  portrait->scale = {1.15, 1.15};
+  portrait->scale = {1.1, 1.1};
   popup.slots.push_back(ui::Avatar(portrait, "Avatar", {}, 80, "UserIcon_-1"));
   popup.Tx_Slots.push_back(ui::Hidden(ui::Node(portrait, "Picture")->Add<Texture>()));
 
+  // The name plate covers this caption.
+  constexpr Vec2 kNameAt{0, -66};
+  ui::Text(tile, "Free", "Free seat", kNameAt, {121, 34},
+           {.size = theme::kSmallText, .color = theme::kMuted.WithAlpha(0.7)});
   const Ref<Sprite> plate =
-      ui::Hidden(ui::Picture(tile, "NameBg", "Pill", {0, -66}, Vec2(133, 40)));
+      ui::Hidden(ui::Picture(tile, "NameBg", "RoundedRect", kNameAt, Vec2(133, 40)));
+  plate->color = theme::kNavy;
   popup.listNameBg.push_back(plate);
   popup.listName.push_back(
       ui::Text(plate, "Name", "", {}, {121, 34}, {.size = theme::kSmallText, .maxLines = 1}));
@@ -50,7 +55,7 @@ Ref<Script> BuildPopup(Ref<GameObject> parent, std::string name) {
   const Ref<Script> popup = parts.root->Add<Script>();
 
   const Ref<GameObject> plate =
-      ui::Picture(parts.box, "CodePlate", "Inset", {0, 228}, Vec2(kContentWidth, 124));
+      ui::Picture(parts.box, "CodePlate", "Inset", {0, 240}, Vec2(kContentWidth, 124));
   popup->lbl_RoomCode =
       ui::Text(plate, "lbl_RoomCode", "", {0, 17}, {540, 62},
                {.size = theme::kTitleText, .color = theme::kGold, .weight = FontWeight::Black});
