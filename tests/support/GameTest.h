@@ -87,6 +87,11 @@ class GameTest : public DrivenTest {
     AddEmptyScene(kTrickHomeScene);
   }
 
+  // Also in place of a scene of the game.
+  void AddEmptyScene(const std::string& name) {
+    game->engine().AddScene(name, [](Ref<GameObject> root) { AddStartupObjects(root); });
+  }
+
   server::Server& RealServer() { return game->builtInServer()->server; }
 
   void TearDown() override {
@@ -101,10 +106,6 @@ class GameTest : public DrivenTest {
 
  private:
   static constexpr int kSignInReply = 1801;
-
-  void AddEmptyScene(const std::string& name) {
-    game->engine().AddScene(name, [](Ref<GameObject> root) { AddStartupObjects(root); });
-  }
 };
 
 }  // namespace varnock::test

@@ -73,7 +73,7 @@ void BuildModes(Ref<GameObject> root, MainMenuScript& home) {
   constexpr float kColumn = 170, kUpperRow = -138, kLowerRow = -454;
   const Ref<GameObject> bar = ui::Node(root, "m_HUD_Bottom");
   home.m_HUD_Bottom = bar;
-  BuildBrand(bar, {0, 140});
+  BuildBrand(bar, {0, 128});
   home.m_PlayWithComButton =
       BuildModeButton(bar, "m_PlayWithComButton", {-kColumn, kUpperRow},
                       {"ModeComputer", "ModeFaceAmber", "Vs Computer", "Play at your own pace"});
@@ -103,7 +103,8 @@ void BuildConnectingScreen(Ref<GameObject> root, MainMenuScript& home) {
 void BuildJoinFriendScreen(Ref<GameObject> root, MainMenuScript& home) {
   const ui::PopupParts popup =
       ui::Popup(root, "m_JoinFriendScreen", {.title = "Join Friend", .size = {600, 470}});
-  ui::Text(popup.box, "Message", "Enter your friend's room code", {0, 135}, {540, 50}, {.size = 30});
+  ui::Text(popup.box, "Message", "Enter your friend's room code", {0, 135}, {540, 50},
+           {.size = 30});
   home.m_JoinFriendScreen = popup.root;
   home.inputPin = ui::Input(popup.box, "inputPin", "", {0, 30}, {320, 108},
                             {.size = 64, .color = theme::kInk, .weight = FontWeight::Black});

@@ -6,7 +6,7 @@ namespace varnock {
 
 Ref<GameObject> BuildBrand(Ref<GameObject> parent, Vec2 at) {
   const Ref<GameObject> brand = ui::Node(parent, "Brand", at);
-  ui::Picture(brand, "Emblem", "Emblem", {0, 205});
+  ui::Picture(brand, "Emblem", "Emblem", {0, 232}, Vec2(378, 288));
   ui::Picture(brand, "Wordmark", "Wordmark");
   return brand;
 }

@@ -5,8 +5,8 @@
 // What the home screen and its popups have in common.
 namespace varnock {
 
-inline constexpr char kChipPicture[] = "ChipType_3";
-inline constexpr char kDiamondPicture[] = "Diamond";
+inline constexpr char kChipPicture[] = "IconChips";
+inline constexpr char kDiamondPicture[] = "IconDiamond";
 
 // The splash and the connecting screen share these, so that one runs into the other.
 inline constexpr Vec2 kLoneBrandAt{0, -20};

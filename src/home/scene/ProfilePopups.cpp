@@ -63,9 +63,9 @@ Ref<TextInput> BuildNameInput(Ref<GameObject> parent, std::string name, Vec2 at,
 }
 
 Ref<AvatarScreenScript> BuildAvatarPicker(Ref<GameObject> parent) {
-  const ui::PopupParts popup = ui::Popup(
-      parent, "avatarScreenScript",
-      {.title = "Choose Avatar", .size = {668, 850}, .closeButton = "m_CloseButton"});
+  const ui::PopupParts popup =
+      ui::Popup(parent, "avatarScreenScript",
+                {.title = "Choose Avatar", .size = {668, 850}, .closeButton = "m_CloseButton"});
   const auto picker = popup.root->Add<AvatarScreenScript>();
   BuildTiles(popup.box, *picker, {0, -20}, {.iconSize = 140, .cell = {150, 184}, .hasName = true});
   picker->m_CloseButton = popup.close;
@@ -104,7 +104,7 @@ StatisticParts BuildStatistic(Ref<GameObject> box, const std::string& what, cons
                               Vec2 at) {
   const Ref<Sprite> tile = ui::Picture(box, what, "Tile", at, Vec2(280, 196));
   ui::Text(tile, "Caption", what + " Won", {0, 68}, {240, 36}, kCaption);
-  ui::Picture(tile, "Icon", icon, {-80, 12}, Vec2(56, 56))->color = theme::kGold;
+  ui::Picture(tile, "Icon", icon, {-80, 12}, Vec2(60, 60));
   const Ref<Sprite> strip = ui::Picture(tile, "Strip", "Pill", {0, -60}, Vec2(244, 46));
   ui::Text(strip, "Caption", "Win rate", {-48, 0}, {120, 36}, kCaption);
   return {ui::Text(tile, "lbl_Total" + what + "Win", "", {34, 12}, {160, 66},
@@ -125,9 +125,9 @@ void BuildRecord(Ref<GameObject> box, PlayerProfileScript& profile) {
   profile.lbl_GamesWinPer = games.share;
 
   const Ref<Sprite> best = ui::Picture(box, "BestHand", "Tile", {0, -262}, Vec2(576, 200));
-  ui::Picture(best, "Icon", "IconCrown", {-160, 48}, Vec2(56, 56))->color = theme::kGold;
-  ui::Text(best, "Caption", "Best Hand", {-160, -4}, {220, 36}, kCaption);
-  profile.lbl_BestHandString = ui::Text(best, "lbl_BestHandString", "", {-160, -48}, {230, 44},
+  ui::Picture(best, "Icon", "IconCrown", {-160, 34}, Vec2(60, 60));
+  ui::Text(best, "Caption", "Best Hand", {-160, -20}, {220, 36}, kCaption);
+  profile.lbl_BestHandString = ui::Text(best, "lbl_BestHandString", "", {-160, -60}, {230, 44},
                                         {.size = 30, .weight = FontWeight::Black, .maxLines = 1});
   const auto card = [&](const char* name, float place) {
     const Ref<Sprite> sprite =

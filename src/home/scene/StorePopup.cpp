@@ -1,7 +1,5 @@
 #include "home/scene/StorePopup.h"
 
-#include <array>
-
 #include "home/scene/Pieces.h"
 
 namespace varnock {
@@ -54,13 +52,13 @@ void BuildHeader(Ref<GameObject> top, StoreScript& store) {
 }
 
 // A little heap of what the page is about, and why there is no more to see.
-Ref<GameObject> BuildNotice(Ref<GameObject> page, std::string name,
-                            const std::array<const char*, 3>& pictures, std::string line) {
+Ref<GameObject> BuildNotice(Ref<GameObject> page, std::string name, const char* picture,
+                            std::string line) {
   const Ref<GameObject> notice = ui::Hidden(ui::Node(page, std::move(name)));
   ui::Picture(notice, "Rays", "Rays", {0, 55}, Vec2(370, 370))->color = Color::Hex(0xf5c451, 0.4f);
-  ui::Picture(notice, "Left", pictures[0], {-92, 30}, Vec2(124, 124))->gameObject()->angle = 18;
-  ui::Picture(notice, "Right", pictures[1], {92, 30}, Vec2(124, 124))->gameObject()->angle = -18;
-  ui::Picture(notice, "Middle", pictures[2], {0, 60}, Vec2(176, 176));
+  ui::Picture(notice, "Left", picture, {-92, 30}, Vec2(124, 124))->gameObject()->angle = 18;
+  ui::Picture(notice, "Right", picture, {92, 30}, Vec2(124, 124))->gameObject()->angle = -18;
+  ui::Picture(notice, "Middle", picture, {0, 60}, Vec2(176, 176));
   ui::Text(notice, "Line", std::move(line), {0, -150}, {520, 80}, {.size = 30});
   return notice;
 }
@@ -72,11 +70,9 @@ void BuildPages(Ref<GameObject> box, StoreScript& store) {
   anchors->bottom = {0, kPageMargin};
   anchors->top = {1, -kHeaderHeight};
 
-  store.m_ChipNotice = BuildNotice(page, "m_ChipNotice", {"ChipType_1", "ChipType_2", kChipPicture},
-                                   "No chips are for sale.");
+  store.m_ChipNotice = BuildNotice(page, "m_ChipNotice", kChipPicture, "No chips are for sale.");
   store.m_GoldNotice =
-      BuildNotice(page, "m_GoldNotice", {kDiamondPicture, kDiamondPicture, kDiamondPicture},
-                  "No diamonds are for sale.");
+      BuildNotice(page, "m_GoldNotice", kDiamondPicture, "No diamonds are for sale.");
   store.m_Chip_ScrollView_l3 =
       ui::ScrollList(page, "m_Chip_ScrollView_l3", {}, size, "m_ChipVerticaleBar_l4");
   store.m_ChipVerticaleBar_l4 = page->gameObject()->Child("m_ChipVerticaleBar_l4");

@@ -1,0 +1,185 @@
+#include "home/HomeTest.h"
+
+namespace varnock::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::MatchesRegex;
+using SignInFlow = HomeTest;
+
+TEST_F(SignInFlow, SplashCountsItsDotsThenOpensTheHomeScreen) {
+  Launch();
+  Run(0.15);
+  for (const int dots : {0, 0, 1, 2, 3, 0, 1, 2, 3, 0}) {
+    EXPECT_EQ(TextOf("lbl_Loading"), "Loading" + std::string(dots, '.'));
+    Run(0.3);
+  }
+  EXPECT_EQ(CurrentScene(), kMainScene);
+}
+
+TEST_F(SignInFlow, FirstRunAsksForAProfileAndTheSecondRunKeepsIt) {
+  Launch();
+  Overhear({"//Signup_01_b_ChangeName", "//Signup_01_c_ChangeProfilePic"});
+  TapWhenReady("m_PlayerInput");
+  EXPECT_THAT(TextInput::Selected()->Value(), MatchesRegex("[A-Za-z]+[1-9][0-9]{3}"));
+  Back();
+  EXPECT_FALSE(Shows("m_HUD_Top"));
+
+  const std::pair<const char*, const char*> refusals[] = {
+      {"", "Please enter a name!"},
+      {"   ", "Please enter a name!"},
+      {"Éé", "Name must be more than 3 characters!"}};
+  for (const auto& [name, message] : refusals) {
+    PassFirstRun(name);
+    EXPECT_EQ(TextOf("lbl_AlertMsg"), message);
+    Run(2.1);
+    EXPECT_FALSE(Shows("lbl_AlertMsg"));
+  }
+
+  const std::string avatar = PlayerProfile::AvatarSprite((PlayerProfile::AvatarIndex() + 1) % 16);
+  Tap("Tile_" + avatar);
+  EXPECT_THAT(FindAll("SelecteBg"), ElementsAre(Find("Tile_" + avatar + "/SelecteBg")));
+  GoHome("Zoë");
+  EXPECT_THAT(topics, ElementsAre("//Signup_01_b_ChangeName", "//Signup_01_c_ChangeProfilePic"));
+
+  Quit();
+  game.reset();
+  Launch();
+  Run(6);
+  EXPECT_TRUE(CanTap("m_PlayWithComButton"));
+  EXPECT_EQ(TextOf("PlayerName"), "Zoë");
+  EXPECT_EQ(SpriteOf("sprt_CharacterIcon"), avatar);
+}
+
+TEST_F(SignInFlow, AcceptingEveryProposalLeadsToTheTutorial) {
+  Launch();
+  AddEmptyScene(kTrickGameScene);
+  Overhear({"//Signup_01_b_ChangeName", "//Signup_01_c_ChangeProfilePic", "//Home_GameStart"});
+  TapWhenReady("m_CloseButton");
+  TapWhenReady("m_YesButton");
+  EXPECT_EQ(server.Commands(1600).size(), 2);
+  EXPECT_EQ(CurrentScene(), kTrickGameScene);
+  EXPECT_TRUE(PlayerProfile::isTutorialMode);
+  EXPECT_THAT(topics, ElementsAre(R"(//Home_GameStart{"gcount":"1"})"));
+}
+
+TEST_F(SignInFlow, GameOptionOpensItsTableOnceAfterTheFirstRunPopup) {
+  Launch({.game = "war"});
+  AddEmptyScene(kWarScene);
+  Run(6);
+  EXPECT_EQ(CurrentScene(), kMainScene);
+  PassFirstRun();
+  UntilScene(kWarScene, 1);
+  Run(1);
+
+  server.Cut();
+  Open(kMainScene);
+  TapWhenReady("m_NoButton");
+  EXPECT_EQ(CurrentScene(), kMainScene);
+
+  Quit();
+  game.reset();
+  Launch({.game = "clash"});
+  AddEmptyScene(kClashScene);
+  UntilScene(kClashScene, 4);
+}
+
+TEST_F(SignInFlow, RepliesFillTheHeaderAndAReturnNeedsNoLogin) {
+  OpenHome();
+  EXPECT_FALSE(Shows("m_HUD_Bottom"));
+  AnswerLogin({{"mode", 2}, {"room", "Varnock"}, {"tableId", "t9"}});
+  EXPECT_EQ(TextOf("lbl_ChipsCount"), "2,500");
+  EXPECT_EQ(Settings::autoJoinData.value().tableId, "t9");
+
+  Answer(1803, {{"profile", Profile(150000)}});
+  Answer(1803);
+  EXPECT_EQ(TextOf("lbl_ChipsCount"), "1.5 La");
+  EXPECT_EQ(Settings::autoJoinData.value().mode, -1);
+  Answer(1803, {{"profile", net::Object{{"pot", "lots"}}}});
+  TakeErrors();
+  EXPECT_EQ(PlayerProfile::CurrentChips(), 150000);
+
+  PlayerProfile::isNeedToShowRateUsFromHome = true;
+  Open(kTrickHomeScene);
+  EXPECT_TRUE(CanTap("m_PlayWithComButton"));
+  Run(3.1);
+  EXPECT_TRUE(CanTap("m_RateUsButton"));
+  EXPECT_EQ(server.Ops("login").size(), 1);
+}
+
+TEST_F(SignInFlow, AServerThatIsDownIsReportedUntilItIsBack) {
+  server.isUp = false;
+  OpenHome();
+  Until("Connection failed!", 1);
+  EXPECT_FALSE(Shows("m_ReConnectButton"));
+  Until("Connection Lost", 3.1);
+
+  server.isUp = true;
+  Tap("m_OkButton");
+  AnswerLogin();
+  EXPECT_EQ(CurrentScene(), kTrickHomeScene);
+  EXPECT_TRUE(CanTap("m_PlayWithComButton"));
+}
+
+TEST_F(SignInFlow, NoInternetARefusedLoginAndALogoutOfferTheReconnectButton) {
+  server.isUp = false;
+  OpenHome();
+  Overhear({"//Reconnect_Popup_01_Shown"});
+  auto& device = UseFake<FakeDevice>(platform::Get().device);
+  device.isReachable = false;
+  Open(kMainScene);
+  Until("You are not connected to the internet!", 1);
+  topics.clear();
+
+  device.isReachable = server.isUp = true;
+  server.confirms = false;
+  Tap("m_ReConnectButton");
+  Until("Logging In", 1);
+  EXPECT_FALSE(Shows("m_ReConnectButton"));
+  server.Send({{"event", "loginError"}, {"errorCode", 1}, {"errorMessage", "No"}});
+  Run(7);
+
+  server.confirms = true;
+  Tap("m_ReConnectButton");
+  AnswerLogin();
+  server.Send({{"event", "logout"}});
+  TapWhenReady("m_ReConnectButton", 1);
+  AnswerLogin();
+  EXPECT_TRUE(CanTap("m_PlayWithComButton"));
+  EXPECT_THAT(topics, ElementsAre(R"(//Reconnect_Popup_01_Shown{"Reason":"login failed"})",
+                                  R"(//Reconnect_Popup_01_Shown{"Reason":"logout"})"));
+}
+
+TEST_F(SignInFlow, AReasonIsShownOnceAndDoesNotEndTheWatchdog) {
+  OpenSignedInHome();
+  Answer(799, {{"reason", 403}});
+  Run(4);
+  EXPECT_EQ(CurrentScene(), kTrickHomeScene);
+  EXPECT_EQ(TextOf("lbl_Msg"), "Table Full,\nCould not join.");
+  Tap("m_OkButton");
+  server.Cut();
+  Until("Connection Lost", 3.1);
+  Tap("m_OkButton");
+  AnswerLogin();
+  EXPECT_FALSE(Shows("alertPopupScript"));
+}
+
+TEST_F(SignInFlow, ListenersThatOutliveTheScreenKeepToSharedState) {
+  OpenSignedInHome();
+  Open(kEmptyScene);
+  Settings::isPrivate = true;
+  Answer(1803, {{"profile", Profile(77)}});
+  Answer(1804);
+  Answer(1805, {{"mode", 1}, {"room", "Varnock"}, {"tableId", "t9"}});
+  Run(3);
+  EXPECT_EQ(CurrentScene(), kEmptyScene);
+  EXPECT_EQ(PlayerProfile::CurrentChips(), 77);
+  EXPECT_EQ(Settings::autoJoinData.value().tableId, "t9");
+  EXPECT_FALSE(Settings::isPrivate);
+
+  Answer(799, {{"reason", 404}});
+  Until("Could not Join Table.", 1);
+}
+
+}  // namespace
+}  // namespace varnock::test
