@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "home/scene/HomeScene.h"
 #include "home/scene/SplashScene.h"
+#include "tablegames/war/scene/WarScene.h"
 #include "trickgame/scene/TrickScene.h"
 
 namespace varnock {
@@ -13,6 +14,7 @@ void AddScenes(Engine& engine) {
   engine.AddScene(kMainScene, BuildHomeScene);
   engine.AddScene(kTrickHomeScene, BuildHomeScene);
   engine.AddScene(kTrickGameScene, BuildTrickScene);
+  engine.AddScene(kWarScene, BuildWarScene);
 }
 
 }  // namespace varnock
