@@ -5,6 +5,7 @@
 #include "home/scene/HomeScene.h"
 #include "home/scene/SplashScene.h"
 #include "tablegames/war/scene/WarScene.h"
+#include "threecard/scene/ThreeCardScene.h"
 #include "trickgame/scene/TrickScene.h"
 
 namespace varnock {
@@ -15,6 +16,7 @@ void AddScenes(Engine& engine) {
   engine.AddScene(kTrickHomeScene, BuildHomeScene);
   engine.AddScene(kTrickGameScene, BuildTrickScene);
   engine.AddScene(kWarScene, BuildWarScene);
+  engine.AddScene(kThreeCardScene, BuildThreeCardScene);
 }
 
 }  // namespace varnock

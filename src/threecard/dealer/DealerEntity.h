@@ -59,9 +59,19 @@ class DealerEntity : public SoundingView {
   void reset();
   // Carries the chips to the seat object `winner`.
   void winnerPotAnimation(Ref<GameObject> winner);
+  void RemoveChips();
 
   // Three cards to each display seat. `cb` is called before the first one moves.
   void dealCards(const std::vector<int>& positions, const Callback& cb = {});
+
+  // Cues from the controller, for which this table has nothing to draw.
+
+  void showDeck(int /*delay*/, const Callback& cb) { cb(true); }
+  void hideDeck() {}
+  void showPlayerCards(int /*index*/) {}
+  void hidePlayerCards(int /*index*/) {}
+  void showSystemMessage(const std::string& /*msg*/) {}
+  void talk() {}
 
   // Asks the local player, who has ten seconds to answer.
   void ShowSideShow();
@@ -69,6 +79,8 @@ class DealerEntity : public SoundingView {
   // Thanks the tipper by name, and sends a heart to his avatar.
   Routine ShowGirlTip(Seconds delay, std::string tipMsg, Ref<GameObject> goSendHard);
 
+  void sendPublicMessage(const std::string& /*strMessage*/) {}
+  void EmojiCallBack(int /*animationIndex*/) {}
   static void sendPrivateMessage();
   static void sendPrivateMessage(const std::string& message, int userId);
 
@@ -90,7 +102,8 @@ class DealerEntity : public SoundingView {
   void SetTipLable(const std::string& playerName);
   void SendHeartAnimation(Ref<GameObject> goSendHard);
   void ChatButtonOnTap();
-  void ChatMsgCallBack();
+  void ChatMsgCallBack(const std::string& chatMsg);
+  void EmojiButtonOnTap() {}
 
   std::map<std::string, Ref<GameObject>> arrayPlayer;
   int pot_ = 0;

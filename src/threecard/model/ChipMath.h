@@ -4,15 +4,16 @@
 #include <cstdint>
 #include <limits>
 
-// The amounts come from the server, so their sums stop at the ends of an int.
+// Amounts come from the server, so their arithmetic saturates.
 namespace varnock {
 
-inline int AddChips(int a, int b) {
+inline int ClampChips(std::int64_t amount) {
   using Limits = std::numeric_limits<int>;
-  return static_cast<int>(
-      std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
+  return static_cast<int>(std::clamp<std::int64_t>(amount, Limits::min(), Limits::max()));
 }
 
-inline int Doubled(int chips) { return AddChips(chips, chips); }
+inline int AddChips(int a, int b) { return ClampChips(std::int64_t{a} + b); }
+
+inline int Doubled(int amount) { return AddChips(amount, amount); }
 
 }  // namespace varnock

@@ -58,7 +58,7 @@ StartGame StartGame::OfTableState(const net::Object& tableState, int localId) {
 }
 
 int DisplaySeat(int serverSeat) {
-  if (serverSeat < 0 || serverSeat >= kThreeCardSeats)
+  if (!IsTableSeat(serverSeat))
     throw std::out_of_range(fmt::format("the table has no seat {}", serverSeat));
   if (Constant::myPos < 0) return serverSeat;
   return (serverSeat - Constant::myPos + kThreeCardSeats) % kThreeCardSeats;

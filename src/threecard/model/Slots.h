@@ -47,7 +47,10 @@ inline bool cardsDealEnded = false;
 
 }  // namespace Constant
 
+inline bool IsTableSeat(int seat) { return seat >= 0 && seat < kThreeCardSeats; }
 // Throws for a seat that the table does not have.
 int DisplaySeat(int serverSeat);
+// The name of the seat's object.
+inline std::string SeatName(int displaySeat) { return "player" + std::to_string(displaySeat); }
 
 }  // namespace varnock

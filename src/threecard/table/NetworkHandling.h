@@ -53,7 +53,7 @@ class NetworkHandling : public Component {
   Core core;
   Table table;
 
-  void setTimeout(Seconds daley, Callback callback);
+  RoutineHandle setTimeout(Seconds daley, Callback callback);
   Ref<SeatView> SeatAt(int displaySeat) const;
 
   // What one player sends to the table. But for chat, the local player's own is already shown.
@@ -107,7 +107,6 @@ class NetworkHandling : public Component {
   Ref<PlayerEntity> LocalSeat() const;
   // Absent for display seat 0.
   Ref<PlayerOpponentEntity> OpponentAt(int displaySeat) const;
-  static void Report(std::string_view topic, std::optional<int> playerCount = {});
 
   void PlaceAll(const StartGame& game);
   static void TurnSlots(int myPos);
@@ -117,10 +116,15 @@ class NetworkHandling : public Component {
   void ShowPot(int pot);
 
   void ThrowBoots(const std::vector<int>& dealList, bool iAmPlaying);
+  std::string StartCircular(int serverSeat);
 
   void ShowResult(int displaySeat, const EndGame& endGame);
   void ClearOpponents();
+  void EmptyPot();
   void ClearTable();
+
+  // What the running game has still to do later. The game's end, or the next one, calls it off.
+  RoutineHandle pendingStep_;
 };
 
 }  // namespace varnock
