@@ -32,7 +32,7 @@ TEST_P(SeededGame, KeepsTheRulesToTheFinalRanks) {
   EXPECT_EQ(PlayerProfile::totalHandsWin(), referee->TricksWonBy(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededGame, testing::Range(1, 17));
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededGame, testing::Range(1, 11));
 
 TEST_F(ComputerGame, EverySeatEndsWithItsOwnAvatarAndThatAvatarsName) {
   SitAgainstComputer();

@@ -65,8 +65,8 @@ Board::Column BuildColumn(ui::Parent labels, int seat) {
                                                {0, RowY(row)}, {120, 44},
                                                {.size = 32, .weight = FontWeight::Black}));
   }
-  column.lbl_Total_Point = ui::Text(root, "lbl_Total_Point", "", {}, {},
-                                    {.size = 36, .weight = FontWeight::Black, .maxLines = 1});
+  column.lbl_Total_Point =
+      ui::Text(root, "lbl_Total_Point", "", {}, {}, {.weight = FontWeight::Black, .maxLines = 1});
   column.Rank = ui::Hidden(ui::Picture(root, "Rank", "Rank_1", {}, Vec2(50, 61)));
   return column;
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/Tween.h"
+#include "engine/ui/Theme.h"
 #include "foundation/util/SpriteSize.h"
 #include "trickgame/Reports.h"
 #include "trickgame/screens/VN_ShowScoreBoardScreen.h"
@@ -84,6 +85,7 @@ Routine VN_ShowScoreBoardScreen::FillTotals(bool isOver, bool isStaggered) {
     total->gameObject()->position = {0, (isTall_ ? kTallSheet : kShortSheet).totalY};
     total->pivot = isOver ? Side::Left : Side::Center;
     total->size = isOver ? kTotalSizeBesideRank : kTotalSize;
+    total->style.size = isOver ? theme::kBodyText : theme::kHeadingText;
     if (isOver) RevealRank(listClnPlayer[k], seat->iCurrentPosition);
   }
 }
