@@ -69,9 +69,9 @@ void BuildControls(PlayerEntity& seat, Ref<GameObject> bottomHud) {
 
 void BuildMessageLine(PlayerEntity& seat) {
   seat.controllsMessage = ui::Text(seat.gameObject(), "controllsMessage", "",
-                                   kHandAt + Vec2(0, 190), {306, 56}, {.size = 23});
+                                   kHandAt + Vec2(0, 190), {300, 56}, {.size = theme::kSmallText});
   seat.controllsMessage->depth = kBadgeDepth;
-  ui::Picture(seat.controllsMessage, "Plate", "Pill", {}, Vec2(326, 66))->depth = kBadgeDepth - 1;
+  ui::Picture(seat.controllsMessage, "Plate", "Pill", {}, Vec2(316, 66))->depth = kBadgeDepth - 1;
 }
 
 void BuildWinnerEffect(PlayerEntity& seat) {
@@ -90,10 +90,10 @@ void BuildWinnerEffect(PlayerEntity& seat) {
   seat.particaleSystem->speed = 380;
 
   const Ref<Sprite> ribbon =
-      ui::Picture(seat.lbl_YouWin, "Ribbon", "TitleRibbon", {}, Vec2(400, 96));
-  ui::Picture(ribbon, "Crown", "WinnerCrown", {0, 68});
-  ui::Text(ribbon, "Label", "YOU WIN!", {0, 7}, {290, 60},
-           {.size = theme::kTitleText, .color = theme::kBrown, .weight = FontWeight::Black});
+      ui::Picture(seat.lbl_YouWin, "Ribbon", "TitleRibbon", {}, Vec2(330, 88));
+  ui::Picture(ribbon, "Crown", "WinnerCrown", {0, 66});
+  ui::Text(ribbon, "Label", "YOU WIN!", {0, 7}, {200, 54},
+           {.size = 38, .color = theme::kBrown, .weight = FontWeight::Black});
   ui::SetDepth(ribbon, 1);
 }
 
@@ -106,7 +106,7 @@ Ref<PlayerEntity> BuildLocalSeat(Ref<GameObject> parent, Vec2 at, Ref<GameObject
   BuildBody(*seat, 1, links);
   seat->Timerbg->vibrates = true;
   seat->ChipBg =
-      ui::Hidden(ui::Picture(seat->m_BG, "ChipBg", "IconChips", {-66, -14}, Vec2(24, 24)));
+      ui::Hidden(ui::Picture(seat->m_BG, "ChipBg", "IconChips", {-66, -13}, Vec2(24, 24)));
   seat->m_LowChipsButton = ui::IconButton(root, "m_LowChipsButton", "IconPlus", {-58, -30}, 54);
 
   BuildOwnHand(*seat);

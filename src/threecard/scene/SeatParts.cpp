@@ -23,10 +23,23 @@ void BuildEmptyPlace(SeatView& seat) {
   seat.invite = ui::Picture(seat.gameObject(), "invite", "IconPlus");
 }
 
+// The ring starts empty, so a halo shows whose turn it is from the first moment.
+void BuildTimer(SeatView& seat) {
+  seat.Timerbg = BuildTurnRing(seat.player, {}, kRing);
+  const auto addBehind = [&](const char* picture, float diameter, Color color) {
+    const Ref<Sprite> part =
+        ui::Picture(seat.Timerbg, picture, picture, {}, Vec2(diameter, diameter));
+    part->color = color;
+    part->depth = -1;
+  };
+  addBehind("Glow", 2 * kRing, theme::kGold);
+  addBehind("Ring", kRing, theme::kInk);
+}
+
 void BuildOccupant(SeatView& seat, float inward) {
   seat.player = ui::Node(seat.gameObject(), "player");
   seat.PlayerIcon = ui::Avatar(seat.player, "PlayerIcon", {}, kAvatar);
-  seat.Timerbg = BuildTurnRing(seat.player, {}, kRing);
+  BuildTimer(seat);
   seat.CircularAnimation = ui::Picture(seat.player, "CircularAnimation", "SideShowRing");
   Tween::Rotation(seat.CircularAnimation, -360, kRingTurn)->style = Tweener::Style::Loop;
 
@@ -41,6 +54,8 @@ void BuildOccupant(SeatView& seat, float inward) {
 
 void BuildPrize(SeatView& seat) {
   const Ref<GameObject> layer = ui::Layer(seat.gameObject(), "Prize", kPrizeDepth);
+  // From here it rises to just below the face, clear of the crown.
+  layer->position = {0, -128};
   seat.lbl_PlayWinnerAmountAnim = ui::Hidden(
       ui::Text(layer, "lbl_PlayWinnerAmountAnim", "", {}, {160, 44},
                {.size = 34, .color = theme::kGold, .weight = FontWeight::Black, .maxLines = 1}));
@@ -73,7 +88,7 @@ void BuildStatusPlate(SeatView& seat, Ref<GameObject> parent, Vec2 at) {
   seat.m_PlayerStatusBg =
       ui::Picture(parent, "m_PlayerStatusBg", "StatusPlate", at, Vec2(kNamePlate.x, 62));
   seat.lbl_PlayerCardStatus = ui::Text(seat.m_PlayerStatusBg, "lbl_PlayerCardStatus", "", {0, 1},
-                                       {kNamePlate.x - 4, 54}, {.size = theme::kSmallText});
+                                       {kNamePlate.x - 8, 54}, {.size = theme::kSmallText});
 }
 
 void BuildRankPlate(SeatView& seat, Ref<GameObject> parent, Vec2 at) {

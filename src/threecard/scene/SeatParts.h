@@ -5,7 +5,7 @@
 // The pieces that both kinds of seat are built from.
 namespace varnock::seat_parts {
 
-inline constexpr Vec2 kNamePlateAt{0, -90}, kNamePlate{172, 66};
+inline constexpr Vec2 kNamePlateAt{0, -90}, kNamePlate{180, 66};
 // Within the name plate.
 inline constexpr Vec2 kWalletAt{0, -14};
 

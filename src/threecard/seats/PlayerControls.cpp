@@ -2,12 +2,12 @@
 #include "core/connection/Connector.h"
 #include "core/profile/PlayerProfile.h"
 #include "engine/Tween.h"
-#include "foundation/broker/MessageBroker.h"
 #include "foundation/broker/Messages.h"
 #include "foundation/util/Chips.h"
 #include "threecard/dealer/DealerEntity.h"
 #include "threecard/model/ChipMath.h"
 #include "threecard/seats/PlayerEntity.h"
+#include "threecard/shared/TableTopic.h"
 #include "threecard/table/NetworkHandling.h"
 
 namespace varnock {
@@ -19,10 +19,7 @@ constexpr int kPlayersInAShow = 2;
 
 Core::Current& Turn() { return NetworkHandling::Instance->core.current; }
 
-void PublishTap(std::string_view topic) {
-  Orlo::MessageBroker::Publish(
-      topic, {{"playerId", PlayerProfile::PlayerId()}, {"roomId", Constant::HOME_BLN}});
-}
+void PublishTap(std::string_view topic) { PublishTableTopic(topic, Constant::HOME_BLN); }
 
 void ButtonEnable(Ref<GameObject> button, bool enabled) {
   button->Get<Sprite>()->color = enabled ? kWhite : kGreyedOut;
