@@ -101,10 +101,10 @@ struct StatisticParts {
 };
 
 StatisticParts BuildStatistic(Ref<GameObject> box, const std::string& what, const char* icon,
-                              Vec2 at) {
+                              Color tint, Vec2 at) {
   const Ref<Sprite> tile = ui::Picture(box, what, "Tile", at, Vec2(280, 196));
   ui::Text(tile, "Caption", what + " Won", {0, 68}, {240, 36}, kCaption);
-  ui::Picture(tile, "Icon", icon, {-80, 12}, Vec2(60, 60));
+  ui::Picture(tile, "Icon", icon, {-80, 12}, Vec2(60, 60))->color = tint;
   const Ref<Sprite> strip = ui::Picture(tile, "Strip", "Pill", {0, -60}, Vec2(244, 46));
   ui::Text(strip, "Caption", "Win rate", {-48, 0}, {120, 36}, kCaption);
   return {ui::Text(tile, "lbl_Total" + what + "Win", "", {34, 12}, {160, 66},
@@ -117,8 +117,8 @@ void BuildRecord(Ref<GameObject> box, PlayerProfileScript& profile) {
   profile.lbl_Chips = BuildBalance(box, "lbl_Chips", kChipPicture, {-144, 104}, 272).amount;
   profile.lbl_Gold = BuildBalance(box, "lbl_Gold", kDiamondPicture, {152, 104}, 272).amount;
 
-  const StatisticParts hands = BuildStatistic(box, "Hands", "IconStar", {-148, -48});
-  const StatisticParts games = BuildStatistic(box, "Games", "IconTrophy", {148, -48});
+  const StatisticParts hands = BuildStatistic(box, "Hands", "IconStar", theme::kGold, {-148, -48});
+  const StatisticParts games = BuildStatistic(box, "Games", "IconTrophy", kWhite, {148, -48});
   profile.lbl_TotalHandsWin = hands.total;
   profile.lbl_HandsWinPer = hands.share;
   profile.lbl_TotalGamesWin = games.total;

@@ -19,7 +19,7 @@ void BuildClaimPanel(Ref<GameObject> parent, FreeGiftScript& gift) {
   const ui::PopupParts panel =
       ui::Popup(parent, "m_PopupScreen", {.title = "Well Done!", .size = {520, 420}});
   ui::Picture(panel.box, "Rays", "Rays", {0, 40}, Vec2(260, 260))->color = theme::kGold;
-  ui::Picture(panel.box, "Gift", "IconGift", {0, 40}, Vec2(130, 130));
+  ui::Picture(panel.box, "Gift", "IconGift", {0, 40}, Vec2(130, 130))->color = theme::kGold;
   panel.box->name = "m_PopupScreenBg";
   gift.m_PopupScreen = panel.root;
   gift.m_PopupScreenBg = panel.box;
@@ -35,11 +35,13 @@ Ref<WelComeTutorialScript> BuildWelcomePrompt(Ref<GameObject> parent) {
   ui::Picture(popup.box, "Emblem", "Emblem", {0, 120}, Vec2(315, 240));
   ui::Text(popup.box, "Question", "New to Varnock?", {0, -36}, {520, 54},
            {.size = 40, .color = theme::kGold, .weight = FontWeight::Black});
-  ui::Text(popup.box, "Message", "Would you like to learn to bid and win hands in a short tutorial?",
-           {0, -112}, {480, 84});
+  ui::Text(popup.box, "Message",
+           "Would you like to learn to bid and win hands in a short tutorial?", {0, -112},
+           {480, 84});
 
   const auto prompt = popup.root->Add<WelComeTutorialScript>();
-  prompt->m_NoButton = ui::Button(popup.box, "m_NoButton", "No", {-135, -220}, ui::ButtonLook::Navy);
+  prompt->m_NoButton =
+      ui::Button(popup.box, "m_NoButton", "No", {-135, -220}, ui::ButtonLook::Navy);
   prompt->m_YesButton = ui::Button(popup.box, "m_YesButton", "Yes", {135, -220});
   CloseOnBackKey(popup.root, prompt->m_NoButton);
   return prompt;

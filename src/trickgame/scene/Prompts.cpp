@@ -28,6 +28,7 @@ void BuildStars(Ref<GameObject> parent, Vec2 at) {
     const int side = 104 - 14 * fromMiddle;
     const Vec2 offset(place * (108 - 5 * fromMiddle), -6 * place * place);
     const Ref<Sprite> star = ui::Picture(parent, "Star", "IconStar", at + offset, Vec2(side, side));
+    star->color = theme::kGold;
     star->gameObject()->angle = static_cast<float>(-8 * place);
   }
 }
