@@ -7,10 +7,11 @@
 #include "home/menu/MainMenuScript.h"
 #include "support/FakePlatform.h"
 #include "support/GameTest.h"
+#include "support/TopicLog.h"
 
 namespace varnock::test {
 
-class HomeTest : public GameTest {
+class HomeTest : public GameTest, protected TopicLog {
  protected:
   static net::Object Profile(int chips = 2500) {
     return {{"playerId", "p7"}, {"token", "secret"}, {"name", "Asha"},
@@ -42,18 +43,6 @@ class HomeTest : public GameTest {
   void Answer(int action, net::Object reply = {}) {
     Reply(std::nullopt, reply.Put("action", action));
   }
-
-  // From now on `topics` gets each publication of these, followed by its parameters.
-  void Overhear(std::initializer_list<const char*> paths) {
-    for (const char* path : paths) {
-      Orlo::MessageBroker::Subscribe(path,
-                                     [this](const std::string& topic, const JsonObject* data) {
-                                       topics.push_back(topic + (data ? data->Dump() : ""));
-                                     });
-    }
-  }
-
-  std::vector<std::string> topics;
 };
 
 }  // namespace varnock::test

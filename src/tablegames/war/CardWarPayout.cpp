@@ -1,9 +1,11 @@
+#include "core/connection/GameRoom.h"
 #include "engine/Tween.h"
 #include "foundation/broker/Messages.h"
 #include "tablegames/war/CardWarScreen.h"
 #include "tablegames/war/board/SlotScript.h"
 #include "tablegames/war/board/WarBaseScript.h"
 #include "threecard/shared/Chips.h"
+#include "threecard/shared/TableTopic.h"
 
 namespace varnock {
 namespace {
@@ -45,7 +47,7 @@ Routine CardWarScreen::endMatch(Table ended) {
   co_await Wait(pause);
 
   PayWinners(ended.slots, payingSide);
-  PublishForPlayer(Orlo::Messages::Bet_05_a_End_Game);
+  PublishTableTopic(Orlo::Messages::Bet_05_a_End_Game, kWarRoom.name);
 }
 
 bool CardWarScreen::MarkWinner(int team) {

@@ -2,13 +2,13 @@
 
 #include "core/connection/ConnectionWatchdog.h"
 #include "core/popups/AlertPopupScript.h"
-#include "core/profile/PlayerProfile.h"
 #include "core/profile/Settings.h"
 #include "foundation/broker/MessageBroker.h"
 #include "foundation/broker/Messages.h"
 #include "rules/CardEngineTeenPatti.h"
 #include "tablegames/war/board/SlotScript.h"
 #include "tablegames/war/board/WarBaseScript.h"
+#include "threecard/shared/TableTopic.h"
 
 namespace varnock {
 namespace {
@@ -78,7 +78,10 @@ void CardWarScreen::onRoomExtensionResponse(const net::Event& evt) {
         DrawState();
       }
       break;
-    case ON_TABLE_STATE_CHANGED: OnStateChanged(); break;
+    case ON_TABLE_STATE_CHANGED:
+      if (waitingForNewMatch) WaitModalShow();
+      DrawState();
+      break;
     case ON_TABLE_CARD_REVEALED:
       if (waitingForNewMatch) return WaitModalShow();
       revealCard(reply.FindInt("team").value_or(0), rules::ReadCard(reply.GetString("card")));
@@ -93,11 +96,6 @@ void CardWarScreen::onRoomExtensionResponse(const net::Event& evt) {
       break;
     default: break;
   }
-}
-
-void CardWarScreen::OnStateChanged() {
-  if (waitingForNewMatch && table.state != kNewMatch) WaitModalShow();
-  DrawState();
 }
 
 void CardWarScreen::DrawState() {
@@ -156,10 +154,8 @@ void CardWarScreen::initMatch() {
 }
 
 void CardWarScreen::startBetting(int n) {
-  Orlo::MessageBroker::Publish(Orlo::Messages::Bet_02_c_Connected,
-                               {{"playercount", table.slots.size()},
-                                {"playerId", PlayerProfile::PlayerId()},
-                                {"roomId", kWarRoom.listenerSpace}});
+  PublishTableTopic(Orlo::Messages::Bet_02_c_Connected, kWarRoom.listenerSpace,
+                    {{"playercount", table.slots.size()}});
   SetBettingButtonStatus(true);
   // The side must be settled before the automatic bet goes out.
   baseScript->ForcefullyCloseVsScreen();

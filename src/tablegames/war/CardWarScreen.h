@@ -50,7 +50,6 @@ class CardWarScreen : public Component {
   void AddServiceEvent();
   void onPlayerEnteredRoom();
   void onRoomExtensionResponse(const net::Event& evt);
-  void OnStateChanged();
   void DrawState();
   void WaitModalShow();
   void WaitModalHide();

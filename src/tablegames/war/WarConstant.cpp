@@ -1,8 +1,6 @@
 #include "tablegames/war/WarConstant.h"
 
-#include "core/connection/GameRoom.h"
-#include "core/profile/PlayerProfile.h"
-#include "foundation/broker/MessageBroker.h"
+#include "foundation/json/JsonValue.h"
 
 namespace varnock::WarConstant {
 namespace {
@@ -77,11 +75,6 @@ const Player* Table::getLeader(const std::string& opt) const {
     if (player.leader && StakeOn(player.bets, opt) > 0) return &player;
   }
   return nullptr;
-}
-
-void PublishForPlayer(std::string_view topic) {
-  Orlo::MessageBroker::Publish(
-      topic, {{"playerId", PlayerProfile::PlayerId()}, {"roomId", kWarRoom.name}});
 }
 
 }  // namespace varnock::WarConstant

@@ -76,7 +76,4 @@ struct Table {
 
 std::vector<Card> GetCards(const net::Object& object, std::string_view cardKey);
 
-// Publishes a broker topic with the player's id and War's room.
-void PublishForPlayer(std::string_view topic);
-
 }  // namespace varnock::WarConstant

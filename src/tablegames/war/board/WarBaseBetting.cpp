@@ -1,9 +1,10 @@
-#include "core/connection/Connector.h"
+#include "core/connection/GameRoom.h"
 #include "core/widgets/Countdown.h"
 #include "engine/Collider.h"
 #include "foundation/broker/Messages.h"
 #include "tablegames/war/CardWarScreen.h"
 #include "tablegames/war/board/WarBaseScript.h"
+#include "threecard/shared/TableTopic.h"
 
 namespace varnock {
 namespace {
@@ -26,7 +27,7 @@ void WarBaseScript::TapChip(int value, Ref<GameObject> glow) {
     each->SetActive(each == glow);
   }
   placeBet(PlayeType == PLAYER_TYPE::BLACK ? WarConstant::kBlackProp : WarConstant::kRedProp);
-  WarConstant::PublishForPlayer(Orlo::Messages::Bet_04_a_Bet);
+  PublishTableTopic(Orlo::Messages::Bet_04_a_Bet, kWarRoom.name);
 }
 
 void WarBaseScript::placeBet(const std::string& prop) {
