@@ -37,8 +37,15 @@ void DealerEntity::dealCards(const std::vector<int>& positions, const Callback& 
   }
 }
 
+void DealerEntity::StopDealing() {
+  ++dealsStopped_;
+  m_DealerCards->SetActive(false);
+}
+
 Routine DealerEntity::FlyCard(Ref<SeatView> seat, int index, Seconds delay) {
+  const unsigned deal = dealsStopped_;
   co_await Wait(delay);
+  if (deal != dealsStopped_) co_return;
   seat->ShowPlayer();
   const Ref<GameObject> card = Instantiate(prf_Card, seat->CardDeck);
   card->WorldPosition(m_CardDeck->WorldPosition());
@@ -50,6 +57,7 @@ Routine DealerEntity::FlyCard(Ref<SeatView> seat, int index, Seconds delay) {
   co_await Wait(fNextTurnCardDelay);
 
   Destroy(card);
+  if (deal != dealsStopped_) co_return;
   seat->CardVisiable(index);
   if (index == SeatView::kHandSize - 1) m_DealerCards->SetActive(false);
 }

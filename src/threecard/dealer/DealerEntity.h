@@ -63,6 +63,8 @@ class DealerEntity : public SoundingView {
 
   // Three cards to each display seat. `cb` is called before the first one moves.
   void dealCards(const std::vector<int>& positions, const Callback& cb = {});
+  // Cards that have not landed never do.
+  void StopDealing();
 
   // Cues from the controller, for which this table has nothing to draw.
 
@@ -106,6 +108,7 @@ class DealerEntity : public SoundingView {
   void EmojiButtonOnTap() {}
 
   std::map<std::string, Ref<GameObject>> arrayPlayer;
+  unsigned dealsStopped_ = 0;
   int pot_ = 0;
   int timer = 0;
   bool bActionEnable = false;

@@ -27,7 +27,7 @@ Ref<BonusScript> BuildBonus(ui::Parent parent, Vec2 at) {
   bonus->GiftButton = ui::Picture(root, "GiftButton", "GiftButtonClose");
   ui::MakeButton(bonus->GiftButton);
 
-  const Ref<GameObject> spout = ui::Node(root, "Spout", {30, -20});
+  const Ref<GameObject> spout = ui::Node(root, "Spout", {112, -104});
   bonus->lbl_Reward = ui::Hidden(
       ui::Text(spout, "lbl_Reward", "+" + Util::GetChipInString(BonusScript::kReward), {},
                {130, 44}, {.size = 32, .color = theme::kGold, .weight = FontWeight::Black}));

@@ -72,12 +72,11 @@ void NetworkHandling::ShowResult(int displaySeat, const EndGame& endGame) {
 
   const Ref<SeatView> seat = SeatAt(displaySeat);
   seat->stopTimer();
-  // The seat's entry still holds the chips from before the game.
   const Player* player = table.PlayerAt(pos);
   if (!player) return;
   const bool won = pos == endGame.winner;
   if (won) seat->showWinner();
-  seat->setPlayerWalletPot(AddChips(player->pot, won ? endGame.pot : 0));
+  ShowWallet(displaySeat, AddChips(player->pot, won ? endGame.pot : 0));
 }
 
 Routine NetworkHandling::callOnEndGame(int winnerIndex) {
@@ -106,6 +105,7 @@ void NetworkHandling::ClearTable() {
 }
 
 void NetworkHandling::ClearOpponents() {
+  dealer->StopDealing();
   for (const auto& [seat, entry] : Constant::slots) {
     if (!entry || seat == 0) continue;
     OpponentAt(seat)->hideCards();

@@ -109,9 +109,12 @@ class NetworkHandling : public Component {
   Ref<PlayerOpponentEntity> OpponentAt(int displaySeat) const;
 
   void PlaceAll(const StartGame& game);
+  // Null for an empty seat.
+  static StartGame::Players* EntryAt(int displaySeat);
   static void TurnSlots(int myPos);
   void DrawSeats(bool isShowPlayer, bool offersEmptySeats);
   void DrawPlayer(int displaySeat, const StartGame::Players& entry, bool isShowPlayer);
+  void ShowWallet(int displaySeat, int chips);
   void MarkDealer(int serverSeat);
   void ShowPot(int pot);
 

@@ -64,8 +64,7 @@ void NetworkHandling::ThrowBoots(const std::vector<int>& dealList, bool iAmPlayi
 void NetworkHandling::onStateUpdate(const Table& /*tbl*/, const Player& pl) {
   const int seat = DisplaySeat(table.getPlayerPosition(pl));
   const Status status = StatusOf(pl);
-  const auto slot = Constant::slots.find(seat);
-  if (slot != Constant::slots.end() && slot->second) slot->second->status = status;
+  if (StartGame::Players* entry = EntryAt(seat)) entry->status = status;
 
   if (!pl.isMe(localId)) {
     if (const auto opponent = OpponentAt(seat)) opponent->setState(std::to_string(status));
@@ -106,8 +105,8 @@ void NetworkHandling::onPlayTurn(const Table& tbl) {
 
 void NetworkHandling::onEndTurn(const Table& /*tbl*/, const Player& plr) {
   stopAllCircular();
+  ShowWallet(DisplaySeat(table.getPlayerPosition(plr)), plr.pot);
   const Ref<SeatView> seat = SeatOf(plr);
-  seat->setPlayerWalletPot(plr.pot);
   seat->stopTimer();
   // The local player's seat threw his bet when he made it.
   if (table.bet > 0 && !plr.isMe(localId))

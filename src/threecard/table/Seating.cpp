@@ -27,6 +27,11 @@ void NetworkHandling::SlotInitWith(const SlotMap& NewSlots) {
   for (const auto& [seat, entry] : NewSlots) Constant::slots[seat] = entry;
 }
 
+StartGame::Players* NetworkHandling::EntryAt(int displaySeat) {
+  const auto slot = Constant::slots.find(displaySeat);
+  return slot != Constant::slots.end() && slot->second ? &*slot->second : nullptr;
+}
+
 // Files every entry under the display seat that it has once the local player sits at `myPos`.
 void NetworkHandling::TurnSlots(int myPos) {
   Constant::myPos = myPos;
@@ -49,9 +54,8 @@ void NetworkHandling::PlaceAll(const StartGame& game) {
 
 void NetworkHandling::DrawSeats(bool isShowPlayer, bool offersEmptySeats) {
   for (int seat = 0; seat < kThreeCardSeats; ++seat) {
-    const auto slot = Constant::slots.find(seat);
-    if (slot != Constant::slots.end() && slot->second) {
-      DrawPlayer(seat, *slot->second, isShowPlayer);
+    if (const StartGame::Players* entry = EntryAt(seat)) {
+      DrawPlayer(seat, *entry, isShowPlayer);
       if (Constant::cardsDealEnded) dealer->showPlayerCards(seat);
     } else {
       SeatAt(seat)->reset(offersEmptySeats);
@@ -79,6 +83,12 @@ void NetworkHandling::DrawPlayer(int displaySeat, const StartGame::Players& entr
   seat->setAvatar(entry.avatarIndex);
   if (opponent && isShowPlayer && !entry.isSpectator && !isStartNewGame)
     opponent->ShowAllReadyPlayPlayer(state, entry.cards, core.boot);
+}
+
+// The entry follows, or the next redraw would show, and store, the chips from before the game.
+void NetworkHandling::ShowWallet(int displaySeat, int chips) {
+  if (StartGame::Players* entry = EntryAt(displaySeat)) entry->pot = chips;
+  SeatAt(displaySeat)->setPlayerWalletPot(chips);
 }
 
 void NetworkHandling::MarkDealer(int serverSeat) {
