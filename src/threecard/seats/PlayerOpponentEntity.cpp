@@ -8,7 +8,7 @@
 namespace varnock {
 namespace {
 
-constexpr Seconds kWinnerRingTime = 8;
+constexpr Seconds kOpponentRingTime = 8;
 
 enum class PlayState { Blind, Seen, Packed, Unknown };
 
@@ -119,7 +119,7 @@ void PlayerOpponentEntity::showWinner() {
   stopTimer();
   crown->SetActive(true);
   hideActionLabel();
-  StopCircularAnimationAfter(kWinnerRingTime);
+  StopCircularAnimationAfter(kOpponentRingTime);
 }
 
 void PlayerOpponentEntity::GiftIconOnTap() {
