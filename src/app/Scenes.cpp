@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "home/scene/HomeScene.h"
 #include "home/scene/SplashScene.h"
+#include "tablegames/clash/scene/ClashScene.h"
 #include "tablegames/war/scene/WarScene.h"
 #include "threecard/scene/ThreeCardScene.h"
 #include "trickgame/scene/TrickScene.h"
@@ -17,6 +18,7 @@ void AddScenes(Engine& engine) {
   engine.AddScene(kTrickGameScene, BuildTrickScene);
   engine.AddScene(kWarScene, BuildWarScene);
   engine.AddScene(kThreeCardScene, BuildThreeCardScene);
+  engine.AddScene(kClashScene, BuildClashScene);
 }
 
 }  // namespace varnock
