@@ -1,12 +1,10 @@
 #include "core/popups/EmojiScreenScript.h"
 
 #include "core/catalog/Catalogs.h"
+#include "core/popups/PictureGrid.h"
 #include "core/popups/SlideTimes.h"
-#include "engine/Collider.h"
 #include "engine/Tween.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
-#include "foundation/util/SpriteSize.h"
 
 namespace varnock {
 namespace {
@@ -21,16 +19,8 @@ void EmojiScreenScript::Start() {
 }
 
 void EmojiScreenScript::DisplayGoldItems() {
-  for (const EmojiItem& item : EmojiManager::AllVisibleEmojis()) {
-    const Ref<GameObject> button = Instantiate(prfb_EmojiItem, m_Grid);
-    button->name = item.Id();
-    button->Get<Sprite>()->spriteName = item.ImageName();
-    Util::SetObjectBySize(kEmojiSize, button);
-    button->Get<BoxCollider>()->size = m_Grid->cell;
-    OnClick(button, Bind(this, &EmojiScreenScript::EmojiOnTap));
-    listItems.push_back(button);
-  }
-  m_Grid->Reposition();
+  listItems = FillPictureGrid(m_Grid, prfb_EmojiItem, EmojiManager::AllVisibleEmojis(), kEmojiSize,
+                              Bind(this, &EmojiScreenScript::EmojiOnTap));
 }
 
 void EmojiScreenScript::InAnimation() {

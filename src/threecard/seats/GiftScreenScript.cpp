@@ -1,9 +1,7 @@
 #include "threecard/seats/GiftScreenScript.h"
 
 #include "core/catalog/Catalogs.h"
-#include "engine/Collider.h"
-#include "engine/widgets/Button.h"
-#include "foundation/util/SpriteSize.h"
+#include "core/popups/PictureGrid.h"
 #include "threecard/table/NetworkHandling.h"
 
 namespace varnock {
@@ -19,16 +17,8 @@ void GiftScreenScript::Start() {
 }
 
 void GiftScreenScript::DisplayItems() {
-  for (const GiftItem& gift : GiftManager::AllVisibleGifts()) {
-    const Ref<GameObject> cell = Instantiate(prfb_GiftItem, m_Grid);
-    cell->name = gift.Id();
-    cell->Get<Sprite>()->spriteName = gift.ImageName();
-    Util::SetObjectBySize(kGiftSize, cell);
-    cell->Get<BoxCollider>()->size = m_Grid->cell;
-    OnClick(cell, Bind(this, &GiftScreenScript::GiftOnTap));
-    listItems.push_back(cell);
-  }
-  m_Grid->Reposition();
+  listItems = FillPictureGrid(m_Grid, prfb_GiftItem, GiftManager::AllVisibleGifts(), kGiftSize,
+                              Bind(this, &GiftScreenScript::GiftOnTap));
 }
 
 void GiftScreenScript::ShowPlayerGift(int iPlayerId, Callback callback) {
