@@ -41,7 +41,7 @@ void VN_InGameManager::BeginDealAt(int seat) {
   iPlayerInedx = iNextDealerInedx = seat % kTrickSeats;
   iBidPlayerInedx = 0;
   arrayBidPlayer = arrayPlayer;
-  std::ranges::rotate(arrayBidPlayer, arrayBidPlayer.begin() + iPlayerInedx);
+  std::rotate(arrayBidPlayer.begin(), arrayBidPlayer.begin() + iPlayerInedx, arrayBidPlayer.end());
   m_OnTableDealerPos->SetActive(true);
 }
 

@@ -9,62 +9,40 @@
 namespace varnock {
 namespace {
 
+// The defaults are those of the side seats.
 struct SeatLook {
-  Vec2 side, offset;  // on the screen
-  float avatarSize, avatarScale;
-  Vec2 nameAt;
-  float nameWidth;
-  Vec2 tricksAt, dealerAt, chatTip;
-  BubbleSide chatSide;
-  // Whether the bid bubble goes to the left of the avatar.
-  bool bidsLeftward;
+  Vec2 side = Side::Center;
+  Vec2 offset;
+  float avatarSize = 75, avatarScale = 1.3;
+  Vec2 nameAt{0, -68};
+  float nameWidth = 124;
+  Vec2 tricksAt{0, -114};
+  Vec2 dealerAt;
+  Vec2 chatTip{0, 62};
+  BubbleSide chatSide = BubbleSide::Above;
+  bool bidsLeftward = false;
 };
 
 constexpr std::array<SeatLook, 4> kLooks = {{
-    {Side::Bottom,
-     {0, 118},
-     120,
-     1,
-     {0, -72},
-     190,
-     {148, -4},
-     {-62, 38},
-     {0, 66},
-     BubbleSide::Above,
-     true},
-    {Side::Center,
-     {-274, 140},
-     75,
-     1.3,
-     {0, -68},
-     124,
-     {0, -114},
-     {44, 40},
-     {0, 62},
-     BubbleSide::Above,
-     false},
-    {Side::Top,
-     {0, -95},
-     75,
-     1.3,
-     {0, -68},
-     170,
-     {-130, -2},
-     {50, 34},
-     {0, -88},
-     BubbleSide::Below,
-     false},
-    {Side::Center,
-     {274, 140},
-     75,
-     1.3,
-     {0, -68},
-     124,
-     {0, -114},
-     {-44, 40},
-     {0, 62},
-     BubbleSide::Above,
-     true},
+    {.side = Side::Bottom,
+     .offset = {0, 118},
+     .avatarSize = 120,
+     .avatarScale = 1,
+     .nameAt = {0, -72},
+     .nameWidth = 230,
+     .tricksAt = {148, -4},
+     .dealerAt = {58, 44},
+     .chatTip = {0, 66},
+     .bidsLeftward = true},
+    {.offset = {-274, 140}, .dealerAt = {44, 40}},
+    {.side = Side::Top,
+     .offset = {0, -95},
+     .nameWidth = 170,
+     .tricksAt = {-130, -2},
+     .dealerAt = {-50, 34},
+     .chatTip = {0, -88},
+     .chatSide = BubbleSide::Below},
+    {.offset = {274, 140}, .dealerAt = {-44, 40}, .bidsLeftward = true},
 }};
 
 // The avatar is at 0, and cards are above all of these.
