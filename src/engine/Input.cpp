@@ -24,11 +24,18 @@ struct Press {
   Ref<ScrollView> scrollView;
 };
 
+struct BackKeyHold {
+  Ref<GameObject> holder;
+  std::function<void()> onPress;
+};
+
 std::deque<InputEvent> queue;
+std::vector<BackKeyHold> backKeyHolds;
 Vec2 pointer;
 std::optional<Press> press;
 bool dragging = false;
 bool wentDown = false, wentUp = false, backWentDown = false;
+bool backWasHeld = false;
 bool inForeground = true;
 
 Ref<ScrollView> ScrollViewOf(Ref<GameObject> object) {
@@ -69,6 +76,18 @@ void ChangeFocus(bool focused) {
   World::Get().NotifyFocus(focused);
 }
 
+void DropEndedHolds() {
+  std::erase_if(backKeyHolds, [](const BackKeyHold& hold) { return !hold.holder; });
+}
+
+void PressBackKey() {
+  DropEndedHolds();
+  backWentDown = true;
+  backWasHeld = !backKeyHolds.empty();
+  // Through a copy, as the handler may add a hold.
+  if (backWasHeld) std::function(backKeyHolds.back().onPress)();
+}
+
 void Handle(const InputEvent& event) {
   using Kind = InputEvent::Kind;
   const Ref<TextInput> input = TextInput::Selected();
@@ -82,7 +101,7 @@ void Handle(const InputEvent& event) {
       }
       return;
     case Kind::Key:
-      backWentDown = event.key == Key::Back;
+      if (event.key == Key::Back) PressBackKey();
       if (input) input->PressKey(event.key);
       return;
     case Kind::Text:
@@ -101,7 +120,12 @@ bool PointerWentDown() { return wentDown; }
 bool PointerHeld() { return press.has_value(); }
 bool PointerWentUp() { return wentUp; }
 bool Dragging() { return dragging && (press || wentUp); }
-bool BackKeyWentDown() { return backWentDown; }
+bool BackKeyWentDown() { return backWentDown && !backWasHeld; }
+
+void HoldBackKey(Ref<GameObject> holder, std::function<void()> onPress) {
+  DropEndedHolds();
+  backKeyHolds.push_back({holder, std::move(onPress)});
+}
 
 void Post(InputEvent event) { queue.push_back(std::move(event)); }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Math.h"
+#include "engine/Ref.h"
 
 namespace varnock {
 
+class GameObject;
 struct InputEvent;
 
 // What the player is doing in this frame, for components that look for themselves. Buttons, inputs
@@ -18,6 +22,8 @@ bool PointerWentUp();
 // The press has moved too far to be a click.
 bool Dragging();
 bool BackKeyWentDown();
+// For as long as `holder` exists, the back key goes to `onPress` alone. The latest holder has it.
+void HoldBackKey(Ref<GameObject> holder, std::function<void()> onPress);
 
 // For the window's loop and the driver.
 void Post(InputEvent event);

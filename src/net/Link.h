@@ -10,7 +10,7 @@
 
 namespace varnock::net {
 
-/// One end of a connection that carries lines of text. No call waits for the other end.
+// One end of a connection that carries lines of text. No call waits for the other end.
 class Link {
  public:
   enum class State { Connecting, Open, Failed, Closed };
@@ -19,20 +19,20 @@ class Link {
   Link& operator=(const Link&) = delete;
   virtual ~Link() = default;
 
-  /// Sends one line, given without its line break. Does nothing unless the link is open.
+  // Sends one line, given without its line break. Does nothing unless the link is open.
   virtual void Send(std::string_view line) = 0;
-  /// Ends the connection. What was sent before still arrives.
+  // Ends the connection. What was sent before still arrives.
   virtual void Close() = 0;
 
-  /// The oldest line not yet taken. Lines that came before the link closed can still be taken.
+  // The oldest line not yet taken. Lines that came before the link closed can still be taken.
   std::optional<std::string> Receive();
-  /// `Failed` means that it never opened.
+  // `Failed` means that it never opened.
   State GetState() const;
-  /// The link has closed or failed, and every line has been taken.
+  // The link has closed or failed, and every line has been taken.
   bool IsSpent() const;
 
-  /// `notify` runs when a line arrives or the state changes, on whichever thread that happens. It
-  /// must not call the link. Once replaced, it is not running and never runs again.
+  // `notify` runs when a line arrives or the state changes, on whichever thread that happens. It
+  // must not call the link. Once replaced, it is not running and never runs again.
   void OnActivity(std::function<void()> notify);
 
  protected:
@@ -51,7 +51,7 @@ class Link {
   std::function<void()> notify_;
 };
 
-/// Starts a connection to a server, and returns the client's end of it.
+// Starts a connection to a server, and returns the client's end of it.
 using Dialer = std::function<std::shared_ptr<Link>(const std::string& host, int port)>;
 
 }  // namespace varnock::net

@@ -4,7 +4,7 @@
 
 namespace varnock::net {
 
-/// A link whose other end is in the same process and on the same thread.
+// A link whose other end is in the same process and on the same thread.
 class MemoryLink final : public Link {
  public:
   struct Ends {
@@ -12,9 +12,9 @@ class MemoryLink final : public Link {
     std::shared_ptr<MemoryLink> server;
   };
 
-  /// Two open ends. Closing or dropping either closes both.
+  // Two open ends. Closing or dropping either closes both.
   static Ends Connect();
-  /// What dialling a server that is not there yields.
+  // What dialling a server that is not there yields.
   static std::shared_ptr<MemoryLink> Refused();
 
   explicit MemoryLink(State state) : Link(state) {}
@@ -23,9 +23,9 @@ class MemoryLink final : public Link {
   void Send(std::string_view line) override;
   void Close() override;
 
-  /// Hands this end a line as though the other end had sent it.
+  // Hands this end a line as though the other end had sent it.
   void Inject(std::string line) { Deliver(std::move(line)); }
-  /// `watcher` sees every line that this end sends.
+  // `watcher` sees every line that this end sends.
   void Watch(std::function<void(std::string_view line)> watcher) { watcher_ = std::move(watcher); }
 
  private:

@@ -14,7 +14,7 @@
 
 namespace varnock::net {
 
-/// A message lacks a key, holds a value of another type, or is not well formed.
+// A message lacks a key, holds a value of another type, or is not well formed.
 class BadData : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -24,8 +24,8 @@ class Value;
 struct Entry;
 using Array = std::vector<Value>;
 
-/// The typed key-value object that carries the parameters of every request and reply. Keys keep
-/// the order in which they were put: `Object{{"action", 804}, {"player", Object{{"lid", 5}}}}`.
+// The typed key-value object that carries the parameters of every request and reply. Keys keep
+// the order in which they were put: `Object{{"action", 804}, {"player", Object{{"lid", 5}}}}`.
 class Object {
  public:
   Object();
@@ -38,13 +38,13 @@ class Object {
   Object& operator=(Object&& other) noexcept;
   ~Object();
 
-  /// Adds the key, or replaces its value.
+  // Adds the key, or replaces its value.
   Object& Put(std::string_view key, Value value);
-  /// Puts every entry of `other`.
+  // Puts every entry of `other`.
   Object& PutAll(Object other);
   void Remove(std::string_view key);
 
-  /// False also for a key that holds null.
+  // False also for a key that holds null.
   bool Has(std::string_view key) const { return Find(key) != nullptr; }
   const Value* Find(std::string_view key) const;
   const std::vector<Entry>& Entries() const { return entries_; }
@@ -66,7 +66,7 @@ class Object {
   const Array* FindArray(std::string_view key) const;
   const Object* FindObject(std::string_view key) const;
 
-  /// The order of the keys counts.
+  // The order of the keys counts.
   bool operator==(const Object& other) const;
 
  private:
@@ -114,13 +114,13 @@ struct Entry {
   Value value;
 };
 
-/// An array of the numbers, texts or objects in `items`.
+// An array of the numbers, texts or objects in `items`.
 template <class Items>
 Array ToArray(const Items& items) {
   return Array(std::begin(items), std::end(items));
 }
 
-/// Prints JSON.
+// Prints JSON.
 std::ostream& operator<<(std::ostream& out, const Object& object);
 std::ostream& operator<<(std::ostream& out, const Value& value);
 

@@ -27,7 +27,7 @@ class Stream : public std::enable_shared_from_this<Stream> {
  public:
   struct Owner {
     virtual ~Owner() = default;
-    /// False refuses the line, and ends the connection.
+    // False refuses the line, and ends the connection.
     virtual bool OnLine(std::string line) = 0;
     virtual void OnEnd() = 0;
   };
@@ -51,7 +51,7 @@ class Stream : public std::enable_shared_from_this<Stream> {
     if (writing_.empty()) Write();
   }
 
-  /// Hangs up once everything queued has been written.
+  // Hangs up once everything queued has been written.
   void Finish() {
     finishing_ = true;
     if (writing_.empty()) HangUp();

@@ -8,36 +8,36 @@
 namespace varnock::net {
 
 struct TcpLimits {
-  /// For resolving the name and connecting together.
+  // For resolving the name and connecting together.
   std::chrono::milliseconds connect{5000};
-  /// How often the client's end pings.
+  // How often the client's end pings.
   std::chrono::milliseconds ping{2000};
-  /// Either end gives up when it has heard nothing for this long.
+  // Either end gives up when it has heard nothing for this long.
   std::chrono::milliseconds silence{10000};
-  /// A peer that leaves this much waiting has stopped reading.
+  // A peer that leaves this much waiting has stopped reading.
   std::size_t backlogBytes = std::size_t{1} << 20;
 };
 
-/// Dials over TCP. Each link resolves, connects, reads, writes and pings on a thread of its own.
+// Dials over TCP. Each link resolves, connects, reads, writes and pings on a thread of its own.
 Dialer TcpDialer(TcpLimits limits = {});
 
-/// Listens for clients, and serves all their links on the one thread that calls `Run`.
+// Listens for clients, and serves all their links on the one thread that calls `Run`.
 class TcpHost {
  public:
   using Accept = std::function<void(std::shared_ptr<Link>)>;
-  /// Does the work that is due, and says how soon more falls due if no link stirs.
+  // Does the work that is due, and says how soon more falls due if no link stirs.
   using Step = std::function<std::optional<std::chrono::duration<double>>()>;
 
-  /// Port 0 picks a free one. Throws std::runtime_error when the address cannot be listened on.
-  /// From here on SIGINT and SIGTERM end `Run` instead of the process. The host must outlive
-  /// every link it hands out.
+  // Port 0 picks a free one. Throws std::runtime_error when the address cannot be listened on.
+  // From here on SIGINT and SIGTERM end `Run` instead of the process. The host must outlive
+  // every link it hands out.
   TcpHost(const std::string& address, int port, TcpLimits limits = {});
   ~TcpHost();
 
   int Port() const;
-  /// Calls `step` after everything that happens on a link, and when the time it named has come.
+  // Calls `step` after everything that happens on a link, and when the time it named has come.
   void Run(const Accept& accept, const Step& step);
-  /// Ends `Run`; any thread may call it.
+  // Ends `Run`; any thread may call it.
   void Stop();
 
  private:

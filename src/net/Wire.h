@@ -15,11 +15,11 @@ inline constexpr int kDefaultPort = 9933;
 inline constexpr std::string_view kPingLine = R"({"op":"ping"})";
 inline constexpr std::string_view kPongLine = R"({"event":"pong"})";
 
-/// One line of JSON, without its line break. Bytes that are not UTF-8 become U+FFFD.
+// One line of JSON, without its line break. Bytes that are not UTF-8 become U+FFFD.
 std::string Encode(const Object& object);
 std::string Encode(const Value& value);
 
-/// Throws BadData unless `line` is one JSON object within the limits above.
+// Throws BadData unless `line` is one JSON object within the limits above.
 Object Decode(std::string_view line);
 
 }  // namespace varnock::net

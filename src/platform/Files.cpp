@@ -30,6 +30,18 @@ bool Write(const fs::path& file, int flags, std::string_view content) {
   return true;
 }
 
+void Replace(const fs::path& file, int flags, std::string_view content) {
+  const fs::path temporary = file.string() + ".tmp";
+  // One left by a killed run would keep its permissions if it were reused.
+  unlink(temporary.c_str());
+  if (!Write(temporary, O_EXCL | flags, content) ||
+      std::rename(temporary.c_str(), file.c_str()) != 0) {
+    const int error = errno;
+    unlink(temporary.c_str());
+    Fail("cannot write", file, error);
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& file) {
@@ -47,17 +59,13 @@ std::optional<std::string> ReadFile(const fs::path& file) {
   return content;
 }
 
-// There is no fsync: the save is rewritten at every change, often many times in one frame.
 void WriteFileAtomically(const fs::path& file, std::string_view content) {
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
-  const fs::path temporary = file.string() + ".tmp";
-  // One left by a killed run would keep its permissions if it were reused.
-  unlink(temporary.c_str());
-  if (!Write(temporary, O_EXCL, content) || std::rename(temporary.c_str(), file.c_str()) != 0) {
-    const int error = errno;
-    unlink(temporary.c_str());
-    Fail("cannot write", file, error);
-  }
+  Replace(file, 0, content);
+}
+
+void WriteFileDurably(const fs::path& file, std::string_view content) {
+  Replace(file, O_DSYNC, content);
 }
 
 void AppendToFile(const fs::path& file, std::string_view content) {

@@ -14,6 +14,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 // the old content or the new. Only the owner may read it. Throws std::system_error on failure.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
 
+// The same into a folder that exists, but the content is on the disk before it replaces the old, so
+// a power cut too leaves one or the other. Too slow for a frame.
+void WriteFileDurably(const std::filesystem::path& file, std::string_view content);
+
 // Creates the file, for its owner only, when it is missing. Throws std::system_error on failure.
 void AppendToFile(const std::filesystem::path& file, std::string_view content);
 

@@ -9,9 +9,9 @@
 
 namespace varnock::server {
 
-/// Positive. It is also the user id on the wire.
+// Positive. It is also the user id on the wire.
 using AccountId = int;
-/// So many chips for each account.
+// So many chips for each account.
 using Amounts = std::map<AccountId, int>;
 
 struct Account {
@@ -23,22 +23,22 @@ struct Account {
   std::int64_t lastLogin = 0;
 };
 
-/// The players' stored accounts. Of a token only the digest is kept.
+// The players' stored accounts. Of a token only the digest is kept.
 class Accounts {
  public:
   static constexpr const char* kFileName = "accounts.db";
 
-  /// An empty `folder` keeps them in memory.
+  // An empty `folder` keeps them in memory.
   explicit Accounts(const std::filesystem::path& folder);
 
-  /// Without a name the guest is "Player" and a number.
+  // Without a name the guest is "Player" and a number.
   AccountId CreateGuest(const std::string& name, const std::string& token);
   std::optional<AccountId> FindByToken(const std::string& token);
   Account Get(AccountId id);
 
   void NoteLogin(AccountId id, std::int64_t unixTime);
   void SetProfile(AccountId id, const std::string& name, int avatar);
-  /// Adds every amount, or throws and adds none; it throws when a balance would go below zero.
+  // Adds every amount, or throws and adds none; it throws when a balance would go below zero.
   void Book(const Amounts& changes);
 
  private:

@@ -11,7 +11,7 @@ inline constexpr std::string_view kThreeCardRoom = "Brasslune150";
 inline constexpr std::string_view kWarRoom = "CardWar";
 inline constexpr std::string_view kClashRoom = "ClashCards";
 
-/// The "cmd" of a response.
+// The "cmd" of a response.
 inline constexpr std::string_view kReadyAck = "700";
 inline constexpr std::string_view kGameReply = "701";
 
@@ -31,7 +31,7 @@ inline constexpr int kProfile = 1803;
 inline constexpr int kPinData = 1805;
 }  // namespace action
 
-/// Why a player is sent away from a table, or not let in.
+// Why a player is sent away from a table, or not let in.
 enum class Reason { NoFunds = 402, TableFull = 403, NotAvailable = 404, TableClosed = 405 };
 
 }  // namespace varnock::server

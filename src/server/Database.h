@@ -14,7 +14,7 @@ struct sqlite3_stmt;
 
 namespace varnock::server {
 
-/// A SQLite file. Every failure throws std::runtime_error.
+// A SQLite file. Every failure throws std::runtime_error.
 class Database {
  public:
   using Field = std::variant<std::int64_t, std::string>;
@@ -22,9 +22,9 @@ class Database {
 
   explicit Database(const std::string& file);
 
-  /// Runs one statement, prepared on its first use, with `parameters` bound to its `?`s.
+  // Runs one statement, prepared on its first use, with `parameters` bound to its `?`s.
   std::vector<Row> Run(const char* sql, std::initializer_list<Field> parameters = {});
-  /// Keeps all that `work` writes, or nothing if it throws.
+  // Keeps all that `work` writes, or nothing if it throws.
   void Transaction(const std::function<void()>& work);
 
  private:

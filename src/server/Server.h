@@ -11,39 +11,39 @@
 namespace varnock::server {
 
 struct Config {
-  /// Where the accounts are kept; empty keeps them in memory.
+  // Where the accounts are kept; empty keeps them in memory.
   std::filesystem::path dataFolder{};
-  /// What a login must present.
+  // What a login must present.
   std::string appId{};
   std::string apiKey{};
-  /// Decides the deals and the computer's play, but never a token.
+  // Decides the deals and the computer's play, but never a token.
   std::uint64_t seed = 0;
-  /// Table time runs this many times faster than the time handed to `Advance`.
+  // Table time runs this many times faster than the time handed to `Advance`.
   double speed = 1;
-  /// The Unix time at which that time is 0, for the accounts' last login.
+  // The Unix time at which that time is 0, for the accounts' last login.
   std::int64_t epoch = 0;
-  /// Told of each error that closed a table or a connection.
+  // Told of each error that closed a table or a connection.
   Log log{};
 };
 
-/// The game server, for one thread. It has no clock and no socket: its owner hands it links, and
-/// calls `Advance` every frame, or whenever a link stirs or the next deadline has come.
+// The game server, for one thread. It has no clock and no socket: its owner hands it links, and
+// calls `Advance` every frame, or whenever a link stirs or the next deadline has come.
 class Server {
  public:
-  /// Throws std::runtime_error when the accounts cannot be opened.
+  // Throws std::runtime_error when the accounts cannot be opened.
   explicit Server(Config config);
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
   ~Server();
 
   void Accept(std::shared_ptr<net::Link> link);
-  /// Connects a client in this process, over a net::MemoryLink. Not to be used once the server is
-  /// gone, though the links may outlive it.
+  // Connects a client in this process, over a net::MemoryLink. Not to be used once the server is
+  // gone, though the links may outlive it.
   net::Dialer Dialer();
 
-  /// Handles every line that has arrived, then every timer due at `now`, which never goes back.
+  // Handles every line that has arrived, then every timer due at `now`, which never goes back.
   void Advance(Seconds now);
-  /// When `Advance` next has work to do, if no link stirs before.
+  // When `Advance` next has work to do, if no link stirs before.
   std::optional<Seconds> NextDeadline() const;
 
   Services& GetServices() { return services_; }
@@ -69,7 +69,7 @@ class Server {
   SessionId lastSession_ = 0;
   std::unordered_map<SessionId, Session> sessions_;
   std::unordered_map<AccountId, SessionId> sessionOf_;
-  /// Only sessions whose links have stirred are looked at, so idle ones cost nothing.
+  // Only sessions whose links have stirred are looked at, so idle ones cost nothing.
   std::deque<SessionId> stirred_;
 };
 

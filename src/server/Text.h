@@ -6,9 +6,9 @@
 // Both take valid UTF-8, which is all that the wire lets in.
 namespace varnock::server {
 
-/// The first 20 characters that are not control characters.
+// The first 20 characters that are not control characters.
 std::string CleanName(std::string_view name);
-/// The first 200 characters.
+// The first 200 characters.
 std::string CutChat(std::string_view text);
 
 }  // namespace varnock::server

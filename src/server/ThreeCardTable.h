@@ -4,7 +4,7 @@
 
 namespace varnock::server {
 
-/// Its client acts on no reply, so this table only acknowledges its guests and carries their chat.
+// Its client acts on no reply, so this table only acknowledges its guests and carries their chat.
 class ThreeCardTable final : public Table {
  public:
   using Table::Table;

@@ -10,10 +10,10 @@ namespace varnock::server {
 
 using Seconds = double;
 
-/// Calls that wait for a moment of table time.
+// Calls that wait for a moment of table time.
 class Timers {
  public:
-  /// When a call is due, and a serial number. The default names no call.
+  // When a call is due, and a serial number. The default names no call.
   using Id = std::pair<Seconds, std::uint64_t>;
 
   Seconds Now() const { return now_; }

@@ -9,10 +9,10 @@
 
 namespace varnock::server {
 
-/// The line that carries a response; an empty `room` makes it the zone's.
+// The line that carries a response; an empty `room` makes it the zone's.
 std::string ResponseLine(std::string_view cmd, std::string_view room, net::Object params);
 
-/// Who is signed in, and the way to reach them. Sending to anyone else does nothing.
+// Who is signed in, and the way to reach them. Sending to anyone else does nothing.
 class Users {
  public:
   explicit Users(Accounts& accounts) : accounts_(accounts) {}
@@ -21,13 +21,13 @@ class Users {
   void Remove(AccountId id) { users_.erase(id); }
 
   void Send(AccountId id, std::string_view line);
-  /// The sign-in reply or the profile reply, with the account as it is stored now.
+  // The sign-in reply or the profile reply, with the account as it is stored now.
   void SendProfile(AccountId id, int action = action::kProfile);
-  /// A reply without a room.
+  // A reply without a room.
   void SendToHome(AccountId id, net::Object params);
 
-  /// The trick game leaves its table on any reply without a room, so there they are held back. Of
-  /// each action the latest is sent when the hold ends.
+  // The trick game leaves its table on any reply without a room, so there they are held back. Of
+  // each action the latest is sent when the hold ends.
   void HoldHomeReplies(AccountId id, bool hold);
 
  private:

@@ -10,15 +10,15 @@ namespace varnock::server {
 
 class TrickRoom;
 
-/// What a signed-in user may do: move between rooms, chat, and send commands.
+// What a signed-in user may do: move between rooms, chat, and send commands.
 class Zone {
  public:
   explicit Zone(Services& services);
 
-  /// `now` is the time outside, which does not follow the tables' speed. Throws net::BadData for a
-  /// message that cannot be read, having changed nothing.
+  // `now` is the time outside, which does not follow the tables' speed. Throws net::BadData for a
+  // message that cannot be read, having changed nothing.
   void Handle(AccountId id, const net::Object& message, Seconds now);
-  /// Takes the user out of their room and off their table.
+  // Takes the user out of their room and off their table.
   void Exit(AccountId id, Departure departure);
 
   void AddRoom(std::unique_ptr<Room> room) { rooms_.push_back(std::move(room)); }

@@ -218,6 +218,15 @@ TEST_F(ConnectorTest, LeavingARoomDropsItsListenersAndGoesHome) {
   EXPECT_THAT(heard, ElementsAre("lost"));
 }
 
+TEST_F(ConnectorTest, AGameLeftBeforeItsJoinIsAnsweredStillLeavesTheRoom) {
+  SignIn("Asha");
+  kTrickRoom.Join();
+  kTrickRoom.Leave();
+  Step(2);
+  EXPECT_EQ(server.Ops("leave").at(0).GetString("room"), "Varnock");
+  EXPECT_FALSE(connector().sfs->LastJoinedRoom());
+}
+
 TEST_F(ConnectorTest, AGameWithoutAClientGoesHome) {
   EXPECT_TRUE(kTrickRoom.GoHomeIfNoClient());
   kTrickRoom.Join();

@@ -93,5 +93,21 @@ TEST_F(ProfileTest, TheSupportRequestDescribesTheDevice) {
                               "System Memory Size : 4096"));
 }
 
+TEST_F(ProfileTest, OnADesktopTheSupportRequestGivesTheBuiltInVersion) {
+  const auto& shell = UseFake<FakeShell>(platform::Get().shell);
+  Etcetera::SendSupportRequest();
+  EXPECT_THAT(shell.emails.at(0).body, testing::HasSubstr("\nVersion : V 1.0.1.0#3\n"));
+}
+
+TEST_F(ProfileTest, ADamagedValueIsReportedOnceAndStartsOver) {
+  GameStore().SetString("IS_SOUND_FX_ON", "loud");
+  GameStore().SetLong("total_games", 1LL << 40);
+  EXPECT_TRUE(Settings::IsSoundFxOn());
+  EXPECT_EQ(totalGames(), 0);
+  ExpectError("saved value");
+  EXPECT_TRUE(Settings::IsSoundFxOn());
+  EXPECT_EQ(totalGames(), 0);
+}
+
 }  // namespace
 }  // namespace varnock::test

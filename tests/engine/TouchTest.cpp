@@ -4,6 +4,7 @@
 #include "engine/Screen.h"
 #include "engine/Stage.h"
 #include "engine/ui/Builders.h"
+#include "engine/ui/SystemDialogs.h"
 #include "support/EngineTest.h"
 
 namespace varnock {
@@ -136,6 +137,28 @@ TEST_F(Touch, AlphaMultipliesDownAndAnchorsFollowATallerScreen) {
   ASSERT_EQ(frame.size(), 1u);
   EXPECT_EQ(frame[0].pose.position, Vec2(-310, 750));
   EXPECT_EQ(frame[0].color.a, 0.25);
+}
+
+TEST_F(Touch, TheBackKeyAnswersTheTopSystemDialogAndReachesNothingUnderIt) {
+  struct Scene : Component {
+    void Update() override { presses += Input::BackKeyWentDown(); }
+    int presses = 0;
+  };
+  const Ref<Scene> scene = GameObject::Create("Scene")->Add<Scene>();
+  const auto note = [this](const std::string& button) { clicks.push_back(button); };
+  ui::SystemDialogs dialogs;
+  dialogs.ShowProgress("", "Wait");
+  dialogs.ShowAlert({"", "First", {"Ok"}, note});
+  dialogs.ShowAlert({"", "Second", {"Yes", "No"}, note});
+  for (int press = 0; press < 3; ++press) Back();
+  EXPECT_THAT(clicks, ElementsAre("No", "Ok"));
+  EXPECT_TRUE(Shows("SystemProgress"));
+  EXPECT_EQ(scene->presses, 0);
+
+  dialogs.HideProgress();
+  Step();
+  Back();
+  EXPECT_EQ(scene->presses, 1);
 }
 
 }  // namespace

@@ -10,28 +10,28 @@
 
 namespace varnock::test {
 
-/// Stands in for the game server: the test says what it sends, and reads what the client sent.
-/// It can also stand in front of a real one, and then overhears both sides.
+// Stands in for the game server: the test says what it sends, and reads what the client sent.
+// It can also stand in front of a real one, and then overhears both sides.
 class ScriptedServer {
  public:
-  /// Dialling fails while this is false.
+  // Dialling fails while this is false.
   bool isUp = true;
-  /// Logins, joins and leaves are confirmed at once while this is true. No sign-in reply follows.
+  // Logins, joins and leaves are confirmed at once while this is true. No sign-in reply follows.
   bool confirms = true;
-  /// The id that a login is given.
+  // The id that a login is given.
   int user = 1;
-  /// How often the client has dialled.
+  // How often the client has dialled.
   int dialled = 0;
-  /// Everything the client has sent, oldest first. Clear it at will.
+  // Everything the client has sent, oldest first. Clear it at will.
   std::vector<net::Object> received;
-  /// Every line sent to the client, oldest first. Clear it at will.
+  // Every line sent to the client, oldest first. Clear it at will.
   std::vector<std::string> sent;
 
   ScriptedServer() = default;
   ScriptedServer(const ScriptedServer&) = delete;
   ScriptedServer& operator=(const ScriptedServer&) = delete;
 
-  /// With `real`, each connection is handed on to it, and nothing is confirmed here.
+  // With `real`, each connection is handed on to it, and nothing is confirmed here.
   net::Dialer Dialer(std::function<void(std::shared_ptr<net::Link>)> real = nullptr) {
     confirms = confirms && !real;
     return [this, real](const std::string&, int) {
@@ -51,7 +51,7 @@ class ScriptedServer {
   }
   void Send(const net::Object& event) { SendLine(net::Encode(event)); }
 
-  /// Sends the response "701"; the home's replies have no room.
+  // Sends the response "701"; the home's replies have no room.
   void Reply(net::Object params, const std::optional<std::string>& room = std::nullopt) {
     net::Object response{{"event", "response"}, {"cmd", "701"}};
     if (room) response.Put("room", *room);
@@ -65,12 +65,12 @@ class ScriptedServer {
           {"data", net::Object{{"uid", uid}}}});
   }
 
-  /// Drops the connection.
+  // Drops the connection.
   void Cut() {
     if (link_) link_->Close();
   }
 
-  /// The received messages with this "op".
+  // The received messages with this "op".
   std::vector<net::Object> Ops(std::string_view op) const {
     std::vector<net::Object> found;
     for (const net::Object& message : received) {
@@ -79,7 +79,7 @@ class ScriptedServer {
     return found;
   }
 
-  /// The "data" of each received command with this code.
+  // The "data" of each received command with this code.
   std::vector<net::Object> Commands(int cmd) const {
     std::vector<net::Object> found;
     for (const net::Object& request : Ops("request")) {
@@ -89,7 +89,7 @@ class ScriptedServer {
     return found;
   }
 
-  /// The "params" of each reply sent with this action.
+  // The "params" of each reply sent with this action.
   std::vector<net::Object> Replies(int action) const {
     std::vector<net::Object> found;
     for (const std::string& line : sent) {

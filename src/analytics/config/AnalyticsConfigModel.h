@@ -20,23 +20,28 @@ class NamedRecord : public Core::BaseModel {
   NamedRecord(std::string key, JsonObjectPtr record)
       : BaseModel(std::move(record)), key_(std::move(key)) {}
 
-  // Entries that are not objects are left out.
   static std::vector<Model> ConvertToList(const JsonObjectPtr& doc) {
-    std::vector<Model> models;
+    return ConvertToObjects<std::vector<Model>>(
+        doc, [](auto& list, const Model& model) { list.push_back(model); });
+  }
+
+  static Dictionary ConvertToDictionary(const JsonObjectPtr& doc) {
+    return ConvertToObjects<Dictionary>(
+        doc, [](auto& map, const Model& model) { map.emplace(model.key_, model); });
+  }
+
+ protected:
+  // Entries that are not objects are left out.
+  template <class Collection>
+  static Collection ConvertToObjects(const JsonObjectPtr& doc, const auto& addMethod) {
+    Collection models;
     if (!doc) return models;
     for (const auto& [key, value] : *doc) {
-      if (JsonObjectPtr record = value.AsObject()) models.emplace_back(key, std::move(record));
+      if (JsonObjectPtr record = value.AsObject()) addMethod(models, Model(key, std::move(record)));
     }
     return models;
   }
 
-  static Dictionary ConvertToDictionary(const JsonObjectPtr& doc) {
-    Dictionary models;
-    for (const Model& model : ConvertToList(doc)) models.emplace(model.key_, model);
-    return models;
-  }
-
- protected:
   std::string key_;
 };
 

@@ -31,7 +31,7 @@ int RoundedDaysSince(UnixSeconds stamp) {
 
 void setLastSessTimeStamp(Product product, UnixSeconds value) {
   setPrevSessTimeStamp(product, getLastSessTimeStamp(product));
-  kLastSessStartDate.Set(product, value);
+  kLastSessStartDate_Key.Set(product, value);
 }
 
 Date getFirstLaunchDate(Product product) {
@@ -56,10 +56,10 @@ std::int64_t getTotalTimeInSession(Product product) {
 }
 
 std::int64_t getTotalTime(Product product) {
-  return kTotalTime.Get(product) + getTimeInSession(product);
+  return kTotalTime_Key.Get(product) + getTimeInSession(product);
 }
 
-void setTotalTime(Product product) { kTotalTime.Add(product, getTimeInSession(product)); }
+void setTotalTime(Product product) { kTotalTime_Key.Add(product, getTimeInSession(product)); }
 
 int getPlayerAge(Product product) { return RoundedDaysSince(getFirstLaunchTimeStamp(product)) + 1; }
 

@@ -22,38 +22,42 @@ inline constexpr Product kPlatform = KTConstants::PlatformAppName;
 // This long in the background ends a session.
 inline constexpr int numSecondsForNewSess = 120;
 
-inline constexpr StoredCounter<UnixSeconds> kFirstLaunch{"first_launch"};
-inline constexpr StoredCounter<UnixSeconds> kLastSessStartDate{"last_sess_date"};
-inline constexpr StoredCounter<UnixSeconds> kPrevSessionDate{"prev_sess_date"};
-inline constexpr StoredCounter<UnixSeconds> kGameStartDate{"game_start_dt"};
-inline constexpr StoredCounter<UnixSeconds> kTotalTimeDate{"game_totaltime_dt"};
-inline constexpr StoredCounter<UnixSeconds> kInstallDate{"install_date"};
+inline constexpr StoredCounter<UnixSeconds> kFirstLaunch_Key{"first_launch"};
+inline constexpr StoredCounter<UnixSeconds> kLastSessStartDate_Key{"last_sess_date"};
+inline constexpr StoredCounter<UnixSeconds> kPrevSessionDate_Key{"prev_sess_date"};
+inline constexpr StoredCounter<UnixSeconds> kGameStartDate_Key{"game_start_dt"};
+inline constexpr StoredCounter<UnixSeconds> kTotalTimeDate_Key{"game_totaltime_dt"};
+inline constexpr StoredCounter<UnixSeconds> kInstallDate_Key{"install_date"};
 inline constexpr StoredCounter<UnixSeconds> kBackgroundTimeStamp{"timestamp_app_in_bg"};
-inline constexpr StoredCounter<std::int64_t> kTotalTime{"total_time"};
-inline constexpr StoredCounter<int> kTotalRounds{"total_rounds"};
-inline constexpr StoredCounter<int> kTotalRoundSess{"rounds_in_session"};
-inline constexpr StoredCounter<int> kTotalSess{"total_sess"};
-inline constexpr StoredCounter<int> kDaysPlayed{"days_played"};
-inline constexpr StoredCounter<int> kIAPSales{"iap_sales"};
-inline constexpr StoredCounter<float> kIAPLTV{"iap_ltv"};
-inline constexpr StoredCounter<int> kOfferDone{"offer_dones"};
-inline constexpr StoredCounter<int> kInterAdViews{"inter_ad_views"};
+inline constexpr StoredCounter<std::int64_t> kTotalTime_Key{"total_time"};
+inline constexpr StoredCounter<int> kTotalRounds_Key{"total_rounds"};
+inline constexpr StoredCounter<int> kTotalRoundSess_Key{"rounds_in_session"};
+inline constexpr StoredCounter<int> kTotalSess_Key{"total_sess"};
+inline constexpr StoredCounter<int> kDaysPlayed_Key{"days_played"};
+inline constexpr StoredCounter<int> kIAPSales_Key{"iap_sales"};
+inline constexpr StoredCounter<float> kIAPLTV_Key{"iap_ltv"};
+inline constexpr StoredCounter<int> kOfferDone_Key{"offer_dones"};
+inline constexpr StoredCounter<int> kInterAdViews_Key{"inter_ad_views"};
 // Save files hold both kinds of views under the one key.
-inline constexpr StoredCounter<int> kIncentAdViews = kInterAdViews;
+inline constexpr StoredCounter<int> kIncentAdViews_Key = kInterAdViews_Key;
 inline constexpr char kTotalSess_l7_Key[] = "total_lk_7d_sess";
 inline constexpr char kGamesPlayed_Key[] = "games_played";
 
 // Time stamps
 
-inline UnixSeconds getFirstLaunchTimeStamp(Product product) { return kFirstLaunch.Get(product); }
+inline UnixSeconds getFirstLaunchTimeStamp(Product product) {
+  return kFirstLaunch_Key.Get(product);
+}
 inline void setFirstLaunchTimeStamp(Product product, UnixSeconds value) {
-  kFirstLaunch.Set(product, value);
+  kFirstLaunch_Key.Set(product, value);
 }
 inline UnixSeconds FirstLaunchTimeStamp() { return getFirstLaunchTimeStamp(kPlatform); }
 inline void FirstLaunchTimeStamp(UnixSeconds value) { setFirstLaunchTimeStamp(kPlatform, value); }
 Date getFirstLaunchDate(Product product);
 
-inline UnixSeconds getLastSessTimeStamp(Product product) { return kLastSessStartDate.Get(product); }
+inline UnixSeconds getLastSessTimeStamp(Product product) {
+  return kLastSessStartDate_Key.Get(product);
+}
 // The mark it replaces becomes the previous session's.
 void setLastSessTimeStamp(Product product, UnixSeconds value);
 inline UnixSeconds LastSessTimeStamp() { return getLastSessTimeStamp(kPlatform); }
@@ -61,28 +65,34 @@ inline void LastSessTimeStamp(UnixSeconds value) { setLastSessTimeStamp(kPlatfor
 Date getLastSessDate(Product product);
 inline Date LastSessDate() { return getLastSessDate(kPlatform); }
 
-inline UnixSeconds getPrevSessTimeStamp(Product product) { return kPrevSessionDate.Get(product); }
+inline UnixSeconds getPrevSessTimeStamp(Product product) {
+  return kPrevSessionDate_Key.Get(product);
+}
 inline void setPrevSessTimeStamp(Product product, UnixSeconds value) {
-  kPrevSessionDate.Set(product, value);
+  kPrevSessionDate_Key.Set(product, value);
 }
 inline UnixSeconds PrevSessTimeStamp() { return getPrevSessTimeStamp(kPlatform); }
 inline void PrevSessTimeStamp(UnixSeconds value) { setPrevSessTimeStamp(kPlatform, value); }
 Date getPrevSessDate(Product product);
 
-inline UnixSeconds getGameStartTimeStamp(Product product) { return kGameStartDate.Get(product); }
+inline UnixSeconds getGameStartTimeStamp(Product product) {
+  return kGameStartDate_Key.Get(product);
+}
 inline void setGameStartTimeStamp(Product product, UnixSeconds value) {
-  kGameStartDate.Set(product, value);
+  kGameStartDate_Key.Set(product, value);
 }
 inline UnixSeconds GameStartTimeStamp() { return getGameStartTimeStamp(kPlatform); }
 inline void GameStartTimeStamp(UnixSeconds value) { setGameStartTimeStamp(kPlatform, value); }
 
-inline UnixSeconds getGameTotalTimeStamp(Product product) { return kTotalTimeDate.Get(product); }
+inline UnixSeconds getGameTotalTimeStamp(Product product) {
+  return kTotalTimeDate_Key.Get(product);
+}
 inline void setGameTotalTimeStamp(Product product, UnixSeconds value) {
-  kTotalTimeDate.Set(product, value);
+  kTotalTimeDate_Key.Set(product, value);
 }
 
-inline UnixSeconds InstallTimeStamp() { return kInstallDate.Get(kPlatform); }
-inline void InstallTimeStamp(UnixSeconds value) { kInstallDate.Set(kPlatform, value); }
+inline UnixSeconds InstallTimeStamp() { return kInstallDate_Key.Get(kPlatform); }
+inline void InstallTimeStamp(UnixSeconds value) { kInstallDate_Key.Set(kPlatform, value); }
 Date InstalledDate();
 // To the nearest day, halves to even.
 int DaysSinceInstall();
@@ -92,54 +102,56 @@ inline void BackgroundTimeStamp(UnixSeconds value) { kBackgroundTimeStamp.Set(kP
 
 // Counts
 
-inline int getTotalRounds(Product product) { return kTotalRounds.Get(product); }
-inline void setTotalRounds(Product product, int value) { kTotalRounds.Set(product, value); }
-inline void updateTotalRounds(Product product, int amt) { kTotalRounds.Add(product, amt); }
+inline int getTotalRounds(Product product) { return kTotalRounds_Key.Get(product); }
+inline void setTotalRounds(Product product, int value) { kTotalRounds_Key.Set(product, value); }
+inline void updateTotalRounds(Product product, int amt) { kTotalRounds_Key.Add(product, amt); }
 inline int TotalRounds() { return getTotalRounds(kPlatform); }
 inline void TotalRounds(int value) { setTotalRounds(kPlatform, value); }
 
-inline int getTotalRoundsInSess(Product product) { return kTotalRoundSess.Get(product); }
+inline int getTotalRoundsInSess(Product product) { return kTotalRoundSess_Key.Get(product); }
 inline void setTotalRoundsInSess(Product product, int value) {
-  kTotalRoundSess.Set(product, value);
+  kTotalRoundSess_Key.Set(product, value);
 }
-inline void updateTotalRoundsInSess(Product product, int amt) { kTotalRoundSess.Add(product, amt); }
+inline void updateTotalRoundsInSess(Product product, int amt) {
+  kTotalRoundSess_Key.Add(product, amt);
+}
 inline int TotalRoundsInSess() { return getTotalRoundsInSess(kPlatform); }
 inline void TotalRoundsInSess(int value) { setTotalRoundsInSess(kPlatform, value); }
 
-inline int getTotalSessions(Product product) { return kTotalSess.Get(product); }
-inline void setTotalSessions(Product product, int value) { kTotalSess.Set(product, value); }
-inline void updateTotalSess(Product product, int amt) { kTotalSess.Add(product, amt); }
+inline int getTotalSessions(Product product) { return kTotalSess_Key.Get(product); }
+inline void setTotalSessions(Product product, int value) { kTotalSess_Key.Set(product, value); }
+inline void updateTotalSess(Product product, int amt) { kTotalSess_Key.Add(product, amt); }
 inline int TotalSessions() { return getTotalSessions(kPlatform); }
 inline void TotalSessions(int value) { setTotalSessions(kPlatform, value); }
 
-inline int getDaysPlayed(Product product) { return kDaysPlayed.Get(product); }
-inline void setDaysPlayed(Product product, int value) { kDaysPlayed.Set(product, value); }
-inline void updateDaysPlayed(Product product, int amt) { kDaysPlayed.Add(product, amt); }
+inline int getDaysPlayed(Product product) { return kDaysPlayed_Key.Get(product); }
+inline void setDaysPlayed(Product product, int value) { kDaysPlayed_Key.Set(product, value); }
+inline void updateDaysPlayed(Product product, int amt) { kDaysPlayed_Key.Add(product, amt); }
 inline int DaysPlayed() { return getDaysPlayed(kPlatform); }
 inline void DaysPlayed(int value) { setDaysPlayed(kPlatform, value); }
 
-inline int getIAPSales(Product product) { return kIAPSales.Get(product); }
-inline void setIAPSales(Product product, int value) { kIAPSales.Set(product, value); }
+inline int getIAPSales(Product product) { return kIAPSales_Key.Get(product); }
+inline void setIAPSales(Product product, int value) { kIAPSales_Key.Set(product, value); }
 inline int IAPSales() { return getIAPSales(kPlatform); }
 inline void IAPSales(int value) { setIAPSales(kPlatform, value); }
 
-inline float getIAPLTV(Product product) { return kIAPLTV.Get(product); }
-inline void setIAPLTV(Product product, float value) { kIAPLTV.Set(product, value); }
+inline float getIAPLTV(Product product) { return kIAPLTV_Key.Get(product); }
+inline void setIAPLTV(Product product, float value) { kIAPLTV_Key.Set(product, value); }
 inline float IAPLTV() { return getIAPLTV(kPlatform); }
 inline void IAPLTV(float value) { setIAPLTV(kPlatform, value); }
 
-inline int getInterAdViews(Product product) { return kInterAdViews.Get(product); }
-inline void setInterAdViews(Product product, int value) { kInterAdViews.Set(product, value); }
+inline int getInterAdViews(Product product) { return kInterAdViews_Key.Get(product); }
+inline void setInterAdViews(Product product, int value) { kInterAdViews_Key.Set(product, value); }
 inline int InterAdViews() { return getInterAdViews(kPlatform); }
 inline void InterAdViews(int value) { setInterAdViews(kPlatform, value); }
 
-inline int getIncentAdViews(Product product) { return kIncentAdViews.Get(product); }
-inline void setIncentAdViews(Product product, int value) { kIncentAdViews.Set(product, value); }
+inline int getIncentAdViews(Product product) { return kIncentAdViews_Key.Get(product); }
+inline void setIncentAdViews(Product product, int value) { kIncentAdViews_Key.Set(product, value); }
 inline int IncentAdViews() { return getIncentAdViews(kPlatform); }
 inline void IncentAdViews(int value) { setIncentAdViews(kPlatform, value); }
 
-inline int getOffersDone(Product product) { return kOfferDone.Get(product); }
-inline void setOffersDone(Product product, int value) { kOfferDone.Set(product, value); }
+inline int getOffersDone(Product product) { return kOfferDone_Key.Get(product); }
+inline void setOffersDone(Product product, int value) { kOfferDone_Key.Set(product, value); }
 inline int OffersDone() { return getOffersDone(kPlatform); }
 inline void OffersDone(int value) { setOffersDone(kPlatform, value); }
 

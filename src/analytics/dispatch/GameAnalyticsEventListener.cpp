@@ -52,10 +52,9 @@ GameAnalyticsEventListener& GameAnalyticsEventListener::Instance() {
 }
 
 GameAnalyticsEventListener::GameAnalyticsEventListener() {
-  GameAnalyticEvents::OnInit = TriggerInitProv;
-  GameAnalyticEvents::OnSetUserId = TriggerSetUserId;
-  GameAnalyticEvents::OnLogEvent =
-      std::bind_front(&GameAnalyticsEventListener::TriggerLogEvent, this);
+  GameAnalyticEvents::OnInit = HandleInit;
+  GameAnalyticEvents::OnSetUserId = HandleSetUserId;
+  GameAnalyticEvents::OnLogEvent = HandleLogEvent;
 }
 
 void GameAnalyticsEventListener::RemoveListeners() {

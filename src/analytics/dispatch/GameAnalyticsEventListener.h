@@ -55,6 +55,13 @@ class GameAnalyticsEventListener {
   ~GameAnalyticsEventListener() { RemoveListeners(); }
 
   static void RemoveListeners();
+  static void HandleInit() { TriggerInitProv(); }
+  static void HandleSetUserId(const std::string& userId) { TriggerSetUserId(userId); }
+  static void HandleLogEvent(bool isGame, const std::string& eventName,
+                             const EventParameters& parameters) {
+    Instance().TriggerLogEvent(isGame, eventName, parameters);
+  }
+
   static void TriggerInitProv();
   static void TriggerSetUserId(const std::string& userId);
   void TriggerLogEvent(bool isGame, const std::string& eventName,

@@ -68,7 +68,8 @@ void FacebookProvider::CacheEvent(const std::string& eventName) {
 
 void FacebookProvider::OnInitComplete() {
   if (!FacebookSdk().IsInitialized()) return;
-  for (const std::string& name : std::exchange(cachedEvents_, {})) LogEvent({.eventName = name});
+  for (const std::string& name : std::vector(cachedEvents_)) LogEvent({.eventName = name});
+  ClearCachedEvents();
 }
 
 void FacebookProvider::LogRevenue(const Purchase& purchase) {

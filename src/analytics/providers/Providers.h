@@ -36,6 +36,7 @@ class FacebookProvider : public IAnalyticsProvider {
  private:
   void Send(const Report& report) override;
   void CacheEvent(const std::string& eventName);
+  void ClearCachedEvents() { cachedEvents_.clear(); }
   void OnInitComplete();
 
   std::vector<std::string> cachedEvents_;

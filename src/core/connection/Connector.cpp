@@ -119,7 +119,7 @@ void Connector::Deliver(const net::Event& event) {
   if (event.type == net::EventType::PublicMessage || event.type == net::EventType::PrivateMessage) {
     DeliverChat(event);
   } else if (const std::optional<std::string_view> name = LocalEventOf(event)) {
-    events_.Dispatch(*name, event);
+    events_.DispatchEvent(*name, event);
   }
 }
 

@@ -31,6 +31,12 @@ bool GameRoom::GoHomeIfNoClient() const {
   return true;
 }
 
+void GameRoom::Join() const {
+  // Noted at once, or leaving before the server has answered would keep the player in the room.
+  Connector::Instance->currentRoom = name;
+  Connector::Instance->joinRoom(name);
+}
+
 void GameRoom::Listen(ListenerTable::Listener onJoined, ListenerTable::Listener onLeft,
                       ListenerTable::Listener onResponse) const {
   Connector& connector = *Connector::Instance;

@@ -27,7 +27,7 @@ struct GameRoom {
   // Tells whether it did.
   bool GoHomeIfNoClient() const;
 
-  void Join() const { Connector::Instance->joinRoom(name); }
+  void Join() const;
   // `Listen(Bind(this, &Foo::onPlayerEnteredRoom), ...)`; a listener may be null. The joined room
   // is stored as the connector's current one before `onJoined` runs.
   void Listen(ListenerTable::Listener onJoined, ListenerTable::Listener onLeft,

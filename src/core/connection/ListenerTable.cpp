@@ -22,7 +22,7 @@ void ListenerTable::RemoveAll(std::string_view space) {
   ++changes_;
 }
 
-void ListenerTable::Dispatch(std::string_view eventName, const net::Event& event) const {
+void ListenerTable::DispatchEvent(std::string_view eventName, const net::Event& event) const {
   const std::uint64_t changesBefore = changes_;
   for (std::size_t place = 0; place < spaces_.size() && changes_ == changesBefore; ++place) {
     const auto found = spaces_[place].listeners.find(eventName);

@@ -23,7 +23,7 @@ class ListenerTable {
   // Calls the listeners in the order in which their namespaces were added; a namespace added after
   // a removal has the removed one's place. A listener that changes the table, or throws, is the
   // last.
-  void Dispatch(std::string_view eventName, const net::Event& event) const;
+  void DispatchEvent(std::string_view eventName, const net::Event& event) const;
 
  private:
   struct Space {

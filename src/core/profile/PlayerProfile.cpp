@@ -1,6 +1,7 @@
 #include "core/profile/PlayerProfile.h"
 
 #include "core/connection/Connector.h"
+#include "foundation/util/Logging.h"
 
 namespace varnock::PlayerProfile {
 namespace {
@@ -45,9 +46,15 @@ void updateRemoteName() { SendUpdate({{"avatar", AvatarIndex()}}, {{"name", Play
 
 void updateRemoteChips() { updateRemoteName(); }
 
-void updateRemotePot(int iPurchaseValue) { SendUpdate({{"pot", iPurchaseValue}}); }
+void updateRemotePot(int iPurchaseValue) {
+  Orlo::Util::Log("updateRemotePot : " + std::to_string(iPurchaseValue));
+  SendUpdate({{"pot", iPurchaseValue}});
+}
 
-void updateRemoteGold(int iPurchaseValue) { SendUpdate({{"gold", iPurchaseValue}}); }
+void updateRemoteGold(int iPurchaseValue) {
+  Orlo::Util::Log("updateRemoteGold : " + std::to_string(iPurchaseValue));
+  SendUpdate({{"gold", iPurchaseValue}});
+}
 
 void reloadMetaData() { SendUpdate({}); }
 

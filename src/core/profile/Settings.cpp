@@ -1,11 +1,18 @@
 #include "core/profile/Settings.h"
 
+#include "core/startup/GameConfig.h"
 #include "foundation/native/Etcetera.h"
 
 namespace varnock::Settings {
 
-std::string APP_VERSION() { return Etcetera::GetBundleVersion(); }
+std::string APP_VERSION() {
+  const std::string installed = Etcetera::GetBundleVersion();
+  return installed.empty() ? GameConfig::BundleVersion : installed;
+}
 
-std::string BUILD_VERSION() { return std::to_string(Etcetera::GetBundleVersionCode()); }
+std::string BUILD_VERSION() {
+  const int installed = Etcetera::GetBundleVersionCode();
+  return std::to_string(installed == 0 ? GameConfig::BundleVersionCode : installed);
+}
 
 }  // namespace varnock::Settings

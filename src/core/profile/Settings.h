@@ -39,7 +39,7 @@ inline constexpr Stored<int> iTableBlindLimit{LocalStorageKeys::TABLE_BLIND_LIMI
 inline constexpr Stored<int> iTableChallLimit{LocalStorageKeys::TABLE_CHALL_LIMIT_VALUE};
 inline constexpr Stored<int> iTablePotLimit{LocalStorageKeys::TABLE_POT_LIMIT_VALUE};
 
-// The installed package's version name and version code.
+// The installed package's version name and version code; without a package, the built-in ones.
 std::string APP_VERSION();
 std::string BUILD_VERSION();
 

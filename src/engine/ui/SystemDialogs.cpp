@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <algorithm>
 
+#include "engine/Input.h"
 #include "engine/Tween.h"
 #include "engine/ui/Builders.h"
 
@@ -17,6 +18,7 @@ PopupParts OpenDialog(std::string name, const std::string& title, const std::str
       {}, std::move(name), {.title = title, .size = {600, 380}, .depth = theme::kSystemDepth});
   Text(dialog.box, "Message", message, {0, 46}, {520, 180}, {.size = 32});
   KeepAcrossScenes(dialog.root);
+  TextInput::Select({});
   dialog.root->SetActive(true);
   return dialog;
 }
@@ -27,21 +29,25 @@ void SystemDialogs::ShowAlert(platform::Alert alert) {
   const PopupParts dialog = OpenDialog("SystemAlert", alert.title, alert.message);
   const float share = kButtonRowWidth / std::max<size_t>(alert.buttons.size(), 2);
   const auto row = Grid(dialog.box, "Buttons", {0, -70}, {share, theme::kButtonSize.y}, 0);
+  const auto answerWith = [root = dialog.root, alert](size_t button) {
+    Destroy(root);
+    if (alert.onClick && button < alert.buttons.size()) alert.onClick(alert.buttons[button]);
+  };
   for (size_t i = 0; i < alert.buttons.size(); ++i) {
-    const std::string& caption = alert.buttons[i];
-    OnClick(Button(row, fmt::format("Answer_{}", i), caption, {},
+    OnClick(Button(row, fmt::format("Answer_{}", i), alert.buttons[i], {},
                    i == 0 ? ButtonLook::Gold : ButtonLook::Navy, row->cell - Vec2(kButtonGap, 0)),
-            [root = dialog.root, caption, answer = alert.onClick](Ref<GameObject>) {
-              Destroy(root);
-              if (answer) answer(caption);
-            });
+            [answerWith, i](Ref<GameObject>) { answerWith(i); });
   }
+  // The last button is the negative one, or the only one.
+  Input::HoldBackKey(dialog.root,
+                     [answerWith, last = alert.buttons.size() - 1] { answerWith(last); });
 }
 
 void SystemDialogs::ShowProgress(const std::string& title, const std::string& message) {
   HideProgress();
   const PopupParts dialog = OpenDialog("SystemProgress", title, message);
   Spinner(dialog.box, "Spinner", {0, -90});
+  Input::HoldBackKey(dialog.root, [] {});
   progress_ = dialog.root;
 }
 

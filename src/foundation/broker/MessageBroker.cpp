@@ -3,18 +3,18 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "foundation/util/Lists.h"
+#include "foundation/util/Logging.h"
 #include "foundation/util/Text.h"
 
 namespace varnock::Orlo {
 namespace {
 
-constexpr char kSeparator = '/';
-constexpr char kQueryStart = '?';
-constexpr char kQueryAppend = '&';
-constexpr char kQueryKeyValueSeparator = '=';
+constexpr char SEPARATOR = '/';
+constexpr char QUERY_START = '?';
+constexpr char QUERY_APPEND = '&';
+constexpr char QUERY_KEY_VALUE_SEPARATOR = '=';
 
 using Pair = std::pair<std::string, std::string>;
 
@@ -26,8 +26,8 @@ std::vector<std::string> Pieces(std::string_view text, char separator) {
 
 std::vector<Pair> ParseQuery(std::string_view query) {
   std::vector<Pair> pairs;
-  for (const std::string& piece : Pieces(query, kQueryAppend)) {
-    const std::vector<std::string> sides = Pieces(piece, kQueryKeyValueSeparator);
+  for (const std::string& piece : Pieces(query, QUERY_APPEND)) {
+    const std::vector<std::string> sides = Pieces(piece, QUERY_KEY_VALUE_SEPARATOR);
     if (sides.size() == 2) pairs.emplace_back(sides[0], sides[1]);
   }
   return pairs;
@@ -42,47 +42,74 @@ std::string PairText(const Pair& pair) { return fmt::format("[{}, {}]", pair.fir
 
 }  // namespace
 
-MessageBrokerFragment::MessageBrokerFragment(MessageBrokerFragment* parent, std::string uriFragment)
-    : parent_(parent),
-      uriFragment_(std::move(uriFragment)),
-      uriPath_(parent ? parent->UriPath() + kSeparator + uriFragment_ : uriFragment_) {}
+void IMessageBroker::RemoveSubscriber(const std::string& message) {
+  // Not by key, as `message` may belong to the child that goes.
+  const auto child = subscribers_.find(message);
+  if (child != subscribers_.end()) subscribers_.erase(child);
+}
+
+std::string IMessageBroker::ToString() const {
+  const auto children =
+      Util::Select(subscribers_, [](const auto& child) { return child.second->ToString(); });
+  return fmt::format("[IMessageBroker: UriPath={} Callbacks:{} Subscribers:\n\t{}]", UriPath(),
+                     callbacks_.size(), Join(children, "\n\t"));
+}
+
+std::string MessageBrokerFragment::UriPath() const {
+  return Parent() ? Parent()->UriPath() + SEPARATOR + UriFragment() : UriFragment();
+}
 
 void MessageBrokerFragment::Subscribe(std::string_view message, const MessageCallback& callback) {
-  MessageBrokerFragment* node = this;
-  std::optional<std::string> query;
-  for (const std::string& piece : Pieces(message, kSeparator)) {
-    const std::size_t queryStart = piece.find(kQueryStart);
-    if (queryStart != std::string::npos) query = piece.substr(queryStart + 1);
-    node = &node->Child(piece.substr(0, queryStart));
+  SubscribeFragments(Pieces(message, SEPARATOR), std::nullopt, callback);
+}
+
+void MessageBrokerFragment::SubscribeFragments(Fragments fragments,
+                                               std::optional<std::string> query,
+                                               const MessageCallback& callback) {
+  if (fragments.empty()) {
+    callbacks_.push_back(std::make_shared<const MessageCallback>(callback));
+    if (query) queryCallbacks_.push_back({ParseQuery(*query), callback});
+    return;
   }
-  node->callbacks_.push_back(std::make_shared<const MessageCallback>(callback));
-  if (query) node->queries_.push_back({ParseQuery(*query), callback});
+  const std::size_t queryStart = fragments.front().find(QUERY_START);
+  const std::string fragment = fragments.front().substr(0, queryStart);
+  if (queryStart != std::string::npos) {
+    query = fragments.front().substr(queryStart + 1);
+    Util::Log("[QUERY] : " + *query);
+    Util::Log("[CF] : " + fragment);
+  }
+  auto& child = subscribers_[fragment];
+  if (!child) child = std::make_shared<MessageBrokerFragment>(this, fragment);
+  child->SubscribeFragments(fragments.subspan(1), std::move(query), callback);
 }
 
 void MessageBrokerFragment::UnSubscribe(std::string_view message, const MessageCallback& callback) {
-  MessageBrokerFragment* node = this;
-  for (const std::string& fragment : Pieces(message, kSeparator)) {
-    const auto child = node->subscribers_.find(fragment);
-    if (child == node->subscribers_.end()) return;
-    node = child->second.get();
+  UnSubscribeFragments(Pieces(message, SEPARATOR), callback);
+}
+
+void MessageBrokerFragment::UnSubscribeFragments(Fragments fragments,
+                                                 const MessageCallback& callback) {
+  if (!fragments.empty()) {
+    const auto child = subscribers_.find(fragments.front());
+    if (child != subscribers_.end())
+      child->second->UnSubscribeFragments(fragments.subspan(1), callback);
+    return;
   }
-  auto& callbacks = node->callbacks_;
-  const int index = Util::IndexOf(callbacks, [&](const auto& entry) { return *entry == callback; });
+  const int index =
+      Util::IndexOf(callbacks_, [&](const auto& entry) { return *entry == callback; });
   if (index < 0) return;
-  callbacks.erase(callbacks.begin() + index);
-  if (callbacks.empty() && node->subscribers_.empty() && node->parent_) {
-    auto& siblings = node->parent_->subscribers_;
-    siblings.erase(siblings.find(node->uriFragment_));
-  }
+  callbacks_.erase(callbacks_.begin() + index);
+  if (callbacks_.empty() && subscribers_.empty() && Parent())
+    Parent()->RemoveSubscriber(UriFragment());
 }
 
 void MessageBrokerFragment::Publish(const std::string& message,
                                     const JsonObject* parameters) const {
-  if (!message.starts_with(uriPath_)) return;
+  if (!message.starts_with(UriPath())) return;
   // Callbacks may change all three, and the copies keep what they remove alive.
   const auto callbacks = callbacks_;
   const auto subscribers = subscribers_;
-  const auto queries = queries_;
+  const auto queries = queryCallbacks_;
 
   for (const auto& callback : callbacks) {
     if (Util::Contains(callbacks_, callback)) (*callback)(message, parameters);
@@ -94,21 +121,11 @@ void MessageBrokerFragment::Publish(const std::string& message,
 }
 
 std::string MessageBrokerFragment::ToString() const {
-  const auto children =
-      Util::Select(subscribers_, [](const auto& child) { return child.second->ToString(); });
-  const auto queries = Util::Select(queries_, [](const Query& query) {
+  const auto queries = Util::Select(queryCallbacks_, [](const Query& query) {
     return fmt::format("[{}]", Join(Util::Select(query.pairs, PairText), ",\n\t"));
   });
-  const std::string base =
-      fmt::format("[IMessageBroker: UriPath={} Callbacks:{} Subscribers:\n\t{}]", uriPath_,
-                  callbacks_.size(), Join(children, "\n\t"));
-  return fmt::format("[MessageBrokerFragment: Base={} Query:\n\t{}]", base, Join(queries, "\n\t"));
-}
-
-MessageBrokerFragment& MessageBrokerFragment::Child(const std::string& fragment) {
-  auto& child = subscribers_[fragment];
-  if (!child) child = std::make_shared<MessageBrokerFragment>(this, fragment);
-  return *child;
+  return fmt::format("[MessageBrokerFragment: Base={} Query:\n\t{}]", IMessageBroker::ToString(),
+                     Join(queries, "\n\t"));
 }
 
 namespace MessageBroker {

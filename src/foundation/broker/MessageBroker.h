@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -32,36 +34,60 @@ class MessageCallback {
   std::shared_ptr<Erased> function_;
 };
 
-// One node of the tree of topics. A callback may subscribe and unsubscribe while it is called: a
-// node calls those that were subscribed when the publication reached it, and still are.
-class MessageBrokerFragment {
+class MessageBrokerFragment;
+
+// One node of the tree of topics.
+class IMessageBroker {
  public:
-  MessageBrokerFragment(MessageBrokerFragment* parent, std::string uriFragment);
+  IMessageBroker(IMessageBroker* parent, std::string uriFragment)
+      : parent_(parent), uriFragment_(std::move(uriFragment)) {}
+  virtual ~IMessageBroker() = default;
 
-  MessageBrokerFragment* Parent() const { return parent_; }
+  IMessageBroker* Parent() const { return parent_; }
   const std::string& UriFragment() const { return uriFragment_; }
-  const std::string& UriPath() const { return uriPath_; }
+  virtual std::string UriPath() const = 0;
 
-  void Subscribe(std::string_view message, const MessageCallback& callback);
-  void UnSubscribe(std::string_view message, const MessageCallback& callback);
-  void Publish(const std::string& message, const JsonObject* parameters) const;
+  virtual void Subscribe(std::string_view message, const MessageCallback& callback) = 0;
+  virtual void UnSubscribe(std::string_view message, const MessageCallback& callback) = 0;
+  virtual void Publish(const std::string& message, const JsonObject* parameters) const = 0;
+  // Drops the child of that fragment.
+  void RemoveSubscriber(const std::string& message);
 
-  std::string ToString() const;
+  virtual std::string ToString() const;
+
+ protected:
+  std::map<std::string, std::shared_ptr<MessageBrokerFragment>> subscribers_;
+  std::vector<std::shared_ptr<const MessageCallback>> callbacks_;
 
  private:
+  IMessageBroker* parent_;
+  std::string uriFragment_;
+};
+
+// A callback may subscribe and unsubscribe while it is called: a node calls those that were
+// subscribed when the publication reached it, and still are.
+class MessageBrokerFragment : public IMessageBroker {
+ public:
+  using IMessageBroker::IMessageBroker;
+
+  std::string UriPath() const override;
+  void Subscribe(std::string_view message, const MessageCallback& callback) override;
+  void UnSubscribe(std::string_view message, const MessageCallback& callback) override;
+  void Publish(const std::string& message, const JsonObject* parameters) const override;
+  std::string ToString() const override;
+
+ private:
+  using Fragments = std::span<const std::string>;
   struct Query {
     std::vector<std::pair<std::string, std::string>> pairs;
     MessageCallback callback;
   };
 
-  MessageBrokerFragment& Child(const std::string& fragment);
+  void SubscribeFragments(Fragments fragments, std::optional<std::string> query,
+                          const MessageCallback& callback);
+  void UnSubscribeFragments(Fragments fragments, const MessageCallback& callback);
 
-  MessageBrokerFragment* parent_;
-  std::string uriFragment_;
-  std::string uriPath_;
-  std::map<std::string, std::shared_ptr<MessageBrokerFragment>> subscribers_;
-  std::vector<std::shared_ptr<const MessageCallback>> callbacks_;
-  std::vector<Query> queries_;
+  std::vector<Query> queryCallbacks_;
 };
 
 // Publish and subscribe by path, such as "//home/play_tap". A subscription gets every topic whose

@@ -27,7 +27,7 @@ void Job::Start() {
 }
 
 void Job::Kill() {
-  isKilled_ = true;
+  isJobKilled_ = true;
   isRunning_ = false;
   isPaused_ = false;
 }
@@ -47,7 +47,7 @@ JobPtr Job::CreateAndAddChildJob(Routine routine) {
 Routine Job::DoWork(JobPtr job) {
   co_await NextFrame();
   while (job->isRunning_) {
-    const std::optional<Seconds> wait = job->isPaused_ ? 0 : job->routine_.Resume();
+    const std::optional<Seconds> wait = job->isPaused_ ? 0 : job->coroutine_.Resume();
     if (wait) {
       co_await Wait(*wait);
     } else {
@@ -57,14 +57,14 @@ Routine Job::DoWork(JobPtr job) {
     }
   }
   // A killed routine lets go of what it holds, such as a request.
-  job->routine_ = Routine();
-  for (const auto& listener : std::exchange(job->OnJobComplete, {})) listener(job->isKilled_);
+  job->coroutine_ = Routine();
+  for (const auto& listener : std::exchange(job->OnJobComplete, {})) listener(job->isJobKilled_);
 }
 
 Routine Job::RunChildJobs(JobPtr job) {
-  while (!job->children_.empty()) {
-    Routine child = RunToEnd(job->children_.back());
-    job->children_.pop_back();
+  while (!job->childJobStack_.empty()) {
+    Routine child = RunToEnd(job->childJobStack_.back());
+    job->childJobStack_.pop_back();
     co_await child;
   }
 }

@@ -38,22 +38,22 @@ class Job : public std::enable_shared_from_this<Job> {
 
   // Children run one by one after the job's own routine, the last added first.
   JobPtr CreateAndAddChildJob(Routine routine);
-  void AddChildJob(JobPtr child) { children_.push_back(std::move(child)); }
-  void RemoveChildJob(const JobPtr& child) { std::erase(children_, child); }
+  void AddChildJob(JobPtr child) { childJobStack_.push_back(std::move(child)); }
+  void RemoveChildJob(const JobPtr& child) { std::erase(childJobStack_, child); }
 
  private:
-  explicit Job(Routine routine) : routine_(std::move(routine)) {}
+  explicit Job(Routine routine) : coroutine_(std::move(routine)) {}
 
   static Routine DoWork(JobPtr job);
   static Routine RunChildJobs(JobPtr job);
   static Routine RunToEnd(JobPtr job);
 
-  Routine routine_;
+  Routine coroutine_;
   RoutineHandle driver_;
-  std::vector<JobPtr> children_;
+  std::vector<JobPtr> childJobStack_;
   bool isRunning_ = false;
   bool isPaused_ = false;
-  bool isKilled_ = false;
+  bool isJobKilled_ = false;
 };
 
 // The persistent object on which all jobs run.

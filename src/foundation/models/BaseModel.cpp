@@ -2,10 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "foundation/models/IBaseModel.h"
 #include "foundation/models/Schema.h"
 #include "foundation/storage/LocalStorage.h"
 
 namespace varnock::Orlo::Core {
+
+static_assert(IBaseModelExt<BaseModel, JsonObjectPtr>);
 
 int BaseModel::GetInt(std::string_view key) const { return NumberAt(key).ToInt(); }
 std::uint32_t BaseModel::GetUInt(std::string_view key) const { return NumberAt(key).ToUInt(); }

@@ -27,7 +27,9 @@ void Press(Ref<GameObject> button) {
   if (const auto push = button->Get<PushButton>(); push && !push->onClick.empty()) {
     std::function(push->onClick.front())();
   }
-  if (const auto player = button->Get<TweenPlayer>()) player->Play();
+  for (const Ref<TweenPlayer>& player : button->GetAllInChildren<TweenPlayer>()) {
+    if (player->gameObject() == button) player->Play();
+  }
 }
 
 }  // namespace

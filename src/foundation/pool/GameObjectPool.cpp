@@ -34,7 +34,7 @@ void GameObjectPool::CreateStartupPools() {
 
 void GameObjectPool::CreatePool(const Template& prefab, int initialPoolSize) {
   if (!prefab || instance()->FindPool(prefab.name)) return;
-  Pool& pool = instance()->pools_[prefab.name];
+  Pool& pool = instance()->pooledObjects_[prefab.name];
   pool.prefab = prefab;
   for (int made = 0; made < initialPoolSize; ++made) {
     pool.idle.push_back(InstantiateHidden(prefab, instance()));
@@ -52,7 +52,7 @@ Ref<GameObject> GameObjectPool::Place(const Template& prefab, Ref<GameObject> pa
   object->SetParent(parent);
   object->position = space.Unapply(pose.position);
   object->angle = pose.angle - space.angle;
-  if (pool) spawned_.emplace(object.Get(), Spawned{object, pool});
+  if (pool) spawnedObjects_.emplace(object.Get(), Spawned{object, pool});
   if (reused) object->SetActive(true);
   return object;
 }
@@ -60,8 +60,8 @@ Ref<GameObject> GameObjectPool::Place(const Template& prefab, Ref<GameObject> pa
 void GameObjectPool::Recycle(Ref<GameObject> obj) {
   GameObjectPool& self = *instance();
   const auto found = self.FindSpawned(obj);
-  if (found == self.spawned_.end()) return Destroy(obj);
-  self.PutAway(self.spawned_.extract(found).mapped());
+  if (found == self.spawnedObjects_.end()) return Destroy(obj);
+  self.PutAway(self.spawnedObjects_.extract(found).mapped());
 }
 
 void GameObjectPool::RecycleAll(const Template& prefab) {
@@ -76,7 +76,7 @@ void GameObjectPool::RecycleAll() {
 // Gathers first, because hiding an instance runs its hooks, and they may use the pool.
 void GameObjectPool::RecycleWhere(const std::function<bool(const Spawned&)>& matches) {
   std::vector<Spawned> gathered;
-  std::erase_if(spawned_, [&](const auto& entry) {
+  std::erase_if(spawnedObjects_, [&](const auto& entry) {
     if (!matches(entry.second)) return false;
     gathered.push_back(entry.second);
     return true;
@@ -92,18 +92,18 @@ void GameObjectPool::PutAway(const Spawned& spawned) {
 }
 
 bool GameObjectPool::IsSpawned(Ref<GameObject> obj) {
-  return instance()->FindSpawned(obj) != instance()->spawned_.end();
+  return instance()->FindSpawned(obj) != instance()->spawnedObjects_.end();
 }
 
 int GameObjectPool::CountAllPooled() {
   size_t count = 0;
-  for (const auto& [name, pool] : instance()->pools_) count += pool.idle.size();
+  for (const auto& [name, pool] : instance()->pooledObjects_) count += pool.idle.size();
   return static_cast<int>(count);
 }
 
 GameObjectPool::Pool* GameObjectPool::FindPool(const std::string& prefabName) {
-  const auto found = pools_.find(prefabName);
-  return found == pools_.end() ? nullptr : &found->second;
+  const auto found = pooledObjects_.find(prefabName);
+  return found == pooledObjects_.end() ? nullptr : &found->second;
 }
 
 Template GameObjectPool::FindTemplate(const std::string& prefabName,
@@ -114,11 +114,11 @@ Template GameObjectPool::FindTemplate(const std::string& prefabName,
 
 // A destroyed object has no address left to look up, and stands for any destroyed instance.
 GameObjectPool::SpawnedMap::iterator GameObjectPool::FindSpawned(Ref<GameObject> object) {
-  const auto [first, last] =
-      object ? spawned_.equal_range(object.Get()) : std::pair(spawned_.begin(), spawned_.end());
+  const auto [first, last] = object ? spawnedObjects_.equal_range(object.Get())
+                                    : std::pair(spawnedObjects_.begin(), spawnedObjects_.end());
   const auto found =
       std::find_if(first, last, [&](const auto& entry) { return entry.second.object == object; });
-  return found == last ? spawned_.end() : found;
+  return found == last ? spawnedObjects_.end() : found;
 }
 
 GameObjectPool::Objects GameObjectPool::IdleOf(const Template& prefab) {
@@ -128,7 +128,7 @@ GameObjectPool::Objects GameObjectPool::IdleOf(const Template& prefab) {
 
 GameObjectPool::Objects GameObjectPool::SpawnedOf(const Template& prefab) const {
   Objects objects;
-  for (const auto& [address, spawned] : spawned_) {
+  for (const auto& [address, spawned] : spawnedObjects_) {
     if (spawned.pool->prefab.name == prefab.name) objects.push_back(spawned.object);
   }
   return objects;

@@ -125,8 +125,8 @@ class GameObjectPool : public Component {
 
   static inline Ref<GameObjectPool> instance_;
 
-  std::unordered_map<std::string, Pool> pools_;
-  SpawnedMap spawned_;
+  std::unordered_map<std::string, Pool> pooledObjects_;
+  SpawnedMap spawnedObjects_;
   bool startupPoolsCreated_ = false;
 };
 

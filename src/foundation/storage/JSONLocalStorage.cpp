@@ -28,6 +28,11 @@ JsonValue AsWholeNumber(const JsonValue& value) {
   return fmt::format("{:.0f}", value.ToDouble());
 }
 
+// After a power cut a file's name may be on the disk without its bytes: it is empty, or has zeros.
+bool NeverReachedTheDisk(const std::string& text) {
+  return text.empty() || text.find('\0') != std::string::npos;
+}
+
 // Earlier damaged files are kept too.
 void MoveAside(const fs::path& file) {
   if (!fs::exists(fs::symlink_status(file))) return;
@@ -48,6 +53,7 @@ void JSONLocalStorage::Initialize(std::string_view productName) {
   productName_ = productName;
   file_ = FILE_ROOT_PATH() / productName / FILENAME;
   fs::create_directories(file_.parent_path());
+  safetyCopy_.emplace(file_.string() + ".copy");
   ReadDataFromFile();
 }
 
@@ -104,12 +110,15 @@ std::optional<JsonObject> JSONLocalStorage::Deserialize(const std::string& text)
 
 void JSONLocalStorage::ReadDataFromFile() {
   std::optional<JsonObject> data;
+  fileIsUnread_ = true;
   try {
-    data = Deserialize(platform::ReadFile(file_).value_or(""));
+    const std::optional<std::string> text = platform::ReadFile(file_);
+    data = Deserialize(text.value_or(""));
+    fileIsUnread_ = !data;
+    if (text && NeverReachedTheDisk(*text)) data = Deserialize(safetyCopy_->Read().value_or(""));
   } catch (const std::system_error& error) {
     ReportFailure(productName_, "ReadDataFromFile", error.what());
   }
-  fileIsUnread_ = !data;
   data_ = std::move(data).value_or(JsonObject());
 }
 
@@ -117,7 +126,9 @@ void JSONLocalStorage::WriteDataToFile() {
   try {
     if (fileIsUnread_) MoveAside(file_);
     fileIsUnread_ = false;
-    platform::WriteFileAtomically(file_, Serialize(data_));
+    std::string text = Serialize(data_);
+    platform::WriteFileAtomically(file_, text);
+    safetyCopy_->Keep(std::move(text));
   } catch (const std::exception& error) {
     ReportFailure(productName_, "WriteDataToFile", error.what());
   }

@@ -3,11 +3,13 @@
 #include <filesystem>
 
 #include "foundation/storage/LocalStorage.h"
+#include "platform/SafetyCopy.h"
 
 namespace varnock {
 
 // A store held in memory as one JSON object, and written whole to its file on every change.
-// The file is replaced atomically, and one that could not be read is never overwritten.
+// The file is replaced atomically, and one that could not be read is never overwritten. One that
+// a power cut has left blank is restored from its safety copy.
 class JSONLocalStorage : public LocalStorage {
  public:
   static constexpr char FILENAME[] = "e9de9171-5352-4e90-8369-edc2ada14307";
@@ -48,6 +50,7 @@ class JSONLocalStorage : public LocalStorage {
   void WriteDataToFile();
 
   std::filesystem::path file_;
+  std::optional<platform::SafetyCopy> safetyCopy_;
   JsonObject data_;
   bool fileIsUnread_ = false;
 };

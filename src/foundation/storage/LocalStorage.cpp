@@ -9,6 +9,7 @@
 #include "foundation/storage/KeyLists.h"
 #include "foundation/storage/ROTSecuredLocalStorage.h"
 #include "foundation/util/Lists.h"
+#include "foundation/util/Logging.h"
 #include "foundation/util/ParseNumber.h"
 #include "foundation/util/Text.h"
 #include "platform/Platform.h"
@@ -78,7 +79,9 @@ void LocalStorage::Decrement(std::string_view key) {
 }
 
 void LocalStorage::DeleteFiles() {
-  std::filesystem::remove(platform::Get().folders.data / "someFileName");
+  if (std::filesystem::remove(platform::Get().folders.data / "someFileName")) {
+    Orlo::Util::Log("deleting opponents file ");
+  }
 }
 
 std::string LocalStorage::GetSerializedDataJSON(const JsonObject& data) {

@@ -5,11 +5,11 @@
 
 namespace varnock::server {
 
-/// Two players fill three columns each, match after match.
+// Two players fill three columns each, match after match.
 class ClashTable final : public ChipTable {
  public:
   static constexpr int kChipsPerPoint = 500;
-  /// The most that one match can cost.
+  // The most that one match can cost.
   static constexpr int kLeastChips = rules::kClashHighestScore * kChipsPerPoint;
 
   using ChipTable::ChipTable;
@@ -17,14 +17,14 @@ class ClashTable final : public ChipTable {
   bool IsOpen() const override { return seats_.size() < ClashMatch::kPlayers; }
 
  private:
-  /// Numbered as "state" is on the wire.
+  // Numbered as "state" is on the wire.
   enum class Phase { Searching, Paired, Playing, Results };
   enum Action { kJoined = 800, kLeft, kMatchStarted, kTurnStarted, kCardPlaced, kMatchEnded };
 
   struct Seat : Gambler {
-    /// As shown to the players, who are not told that some are set aside during a match.
+    // As shown to the players, who are not told that some are set aside during a match.
     int chips = 0;
-    /// Whether this player has been given an opponent, and not sent back to the search since.
+    // Whether this player has been given an opponent, and not sent back to the search since.
     bool isPaired = false;
   };
 
@@ -51,7 +51,7 @@ class ClashTable final : public ChipTable {
   net::Object ReplyWithTable(Action action) const;
   std::string ResultsText() const;
 
-  /// During a match, seat 0 is its player 0.
+  // During a match, seat 0 is its player 0.
   std::vector<Seat> seats_;
   std::optional<ClashMatch> match_;
   Phase phase_ = Phase::Searching;

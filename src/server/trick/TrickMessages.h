@@ -24,30 +24,30 @@ inline constexpr int kAnimation = 811;
 
 inline constexpr int kNoDealer = -1;
 
-/// Someone at a trick table, as the others see them.
+// Someone at a trick table, as the others see them.
 struct Player {
   enum class Kind { Present, Absent, Computer, Spectator };
 
   Guest guest;
-  /// The "id" on the wire, which stays with the seat when a computer player takes over.
+  // The "id" on the wire, which stays with the seat when a computer player takes over.
   int id = 0;
   Kind kind = Kind::Present;
 };
 
-/// Everything about a table that every reply tells. It holds no card.
+// Everything about a table that every reply tells. It holds no card.
 struct TableState {
   int id = 0;
   int round = 0;
   int dealer = kNoDealer;
   int roundsLimit = 0;
-  /// 0 at a public table.
+  // 0 at a public table.
   int pin = 0;
   bool isActive = false;
   std::vector<Player> seats{};
   std::vector<Player> spectators{};
 };
 
-/// Each round's points, by seat.
+// Each round's points, by seat.
 using Results = std::vector<std::array<float, rules::kTrickSeats>>;
 
 net::Object Describe(const Player& player, bool isDealer = false);

@@ -5,12 +5,12 @@
 
 namespace varnock::server {
 
-/// The trick-taking game's room: public tables, private ones, and the way back to a kept seat.
+// The trick-taking game's room: public tables, private ones, and the way back to a kept seat.
 class TrickRoom final : public Room {
  public:
   explicit TrickRoom(Services& services);
 
-  /// The "tableId" of the private table with that room code.
+  // The "tableId" of the private table with that room code.
   std::optional<std::string> KeyOfPin(int pin) const;
   void Forget(AccountId id) override;
 

@@ -8,10 +8,10 @@
 
 namespace varnock::server {
 
-/// Turns and the deal pass downward through the seats.
+// Turns and the deal pass downward through the seats.
 constexpr int NextSeat(int seat) { return (seat + rules::kTrickSeats - 1) % rules::kTrickSeats; }
 
-/// The cards, bids and tricks of one round, and the referee of every move.
+// The cards, bids and tricks of one round, and the referee of every move.
 class TrickRound {
  public:
   struct Hand {
@@ -20,7 +20,7 @@ class TrickRound {
     int tricks = 0;
   };
 
-  /// Nobody holds a card.
+  // Nobody holds a card.
   TrickRound() = default;
   TrickRound(const std::vector<Card>& deck, int dealer);
 
@@ -31,14 +31,14 @@ class TrickRound {
   bool IsTrickFull() const { return trick_.size() == rules::kTrickSeats; }
   bool IsOver() const { return trick_.empty() && HandOf(turn_).cards.empty(); }
 
-  /// False, changing nothing, for a second bid or one out of range.
+  // False, changing nothing, for a second bid or one out of range.
   bool Bid(int seat, int tricks);
-  /// The card as it was dealt; none, changing nothing, when the move is not allowed.
+  // The card as it was dealt; none, changing nothing, when the move is not allowed.
   std::optional<Card> Play(int seat, const Card& card);
-  /// Gives the full trick, and the lead, to its winner.
+  // Gives the full trick, and the lead, to its winner.
   int CollectTrick();
 
-  /// What the computer would bid or play there.
+  // What the computer would bid or play there.
   int SuggestBid(int seat) const;
   Card SuggestCard(const rules::Chance& chance) const;
   float Points(int seat) const;

@@ -11,25 +11,25 @@ namespace varnock::server {
 
 class TrickTable;
 
-/// The ways to find a table. Each table keeps its own entries up to date.
+// The ways to find a table. Each table keeps its own entries up to date.
 struct TrickDirectory {
   std::unordered_map<int, TrickTable*> byPin;
   std::unordered_map<std::string, TrickTable*> byKey;
-  /// Where a seat is kept for a player whose connection dropped.
+  // Where a seat is kept for a player whose connection dropped.
   std::unordered_map<AccountId, TrickTable*> keptSeats;
 };
 
 struct TrickTableSettings {
   int rounds = rules::kRoundsPerGame;
-  /// After this a public table starts, and a private one closes.
+  // After this a public table starts, and a private one closes.
   Seconds wait = pace::kPublicWait;
-  /// The room code and the "tableId" of a private table; 0 and empty for a public one.
+  // The room code and the "tableId" of a private table; 0 and empty for a public one.
   int pin = 0;
   std::string key{};
 };
 
-/// A table of the trick-taking game. Who sits where is in TrickTable.cpp, the course of a game in
-/// TrickTablePlay.cpp.
+// A table of the trick-taking game. Who sits where is in TrickTable.cpp, the course of a game in
+// TrickTablePlay.cpp.
 class TrickTable final : public Table {
  public:
   TrickTable(Room& room, std::shared_ptr<TrickDirectory> directory, TrickTableSettings settings);
@@ -39,11 +39,11 @@ class TrickTable final : public Table {
   const trick::TableState& State() const { return state_; }
 
   bool IsOpen() const override { return !IsPrivate() && phase_ == Phase::Waiting; }
-  /// Whether a friend can sit down, or watch until a computer player's seat is theirs.
+  // Whether a friend can sit down, or watch until a computer player's seat is theirs.
   bool HasRoom() const;
-  /// Whether the guest's "lid" is free, or that of the seat kept for them.
+  // Whether the guest's "lid" is free, or that of the seat kept for them.
   bool AllowsLidOf(const Guest& guest) const;
-  /// Hands a kept seat to a computer player.
+  // Hands a kept seat to a computer player.
   void GiveUpSeat(AccountId id);
 
  private:
@@ -90,11 +90,11 @@ class TrickTable final : public Table {
   Phase phase_ = Phase::Waiting;
   TrickRound round_;
   trick::Results results_;
-  /// When the client has finished showing what came before, and starts its countdown.
+  // When the client has finished showing what came before, and starts its countdown.
   Seconds countdownStart_ = 0;
   std::array<Timers::Id, rules::kTrickSeats> moveTimers_{};
-  /// The server plays every other seat without waiting: a computer player's, an absent player's,
-  /// and that of one who came back in mid-round, whose client shows no hand before the next deal.
+  // The server plays every other seat without waiting: a computer player's, an absent player's,
+  // and that of one who came back in mid-round, whose client shows no hand before the next deal.
   std::array<bool, rules::kTrickSeats> seesHand_{};
 };
 

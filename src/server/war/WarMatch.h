@@ -12,10 +12,10 @@
 
 namespace varnock::server {
 
-/// The cards and the stakes of one match of War.
+// The cards and the stakes of one match of War.
 class WarMatch {
  public:
-  /// Numbered as "team" is on the wire.
+  // Numbered as "team" is on the wire.
   enum Side { kRed, kBlack };
   static constexpr std::array kSides = {kRed, kBlack};
   using Stakes = std::array<std::int64_t, kSides.size()>;
@@ -23,10 +23,10 @@ class WarMatch {
   static std::string_view NameOf(Side side) { return side == kRed ? "red" : "black"; }
   static std::optional<Side> SideNamed(std::string_view name);
 
-  /// Deals three cards a side, face down, that do not tie.
+  // Deals three cards a side, face down, that do not tie.
   explicit WarMatch(const rules::Chance& chance);
 
-  /// The side's cards that lie face up.
+  // The side's cards that lie face up.
   std::vector<Card> Shown(Side side) const;
   const Card& NextCard(Side side) const { return hands_[side].at(shown_[side]); }
   void Show(Side side, int count) { shown_[side] += count; }
@@ -37,10 +37,10 @@ class WarMatch {
   void Bet(AccountId player, Side side, int amount) { stakes_[player][side] += amount; }
   Stakes StakesOf(AccountId player) const;
   Stakes Totals() const;
-  /// Whether nobody has more than this player on one of the sides.
+  // Whether nobody has more than this player on one of the sides.
   bool IsLeader(AccountId player) const;
   std::int64_t PrizeOf(AccountId player) const;
-  /// The prize less all that the player staked.
+  // The prize less all that the player staked.
   int GainOf(AccountId player) const;
 
  private:

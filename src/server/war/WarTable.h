@@ -8,7 +8,7 @@
 
 namespace varnock::server {
 
-/// Up to nine players bet on the red or the black hand, match after match.
+// Up to nine players bet on the red or the black hand, match after match.
 class WarTable final : public ChipTable {
  public:
   static constexpr std::array kBets = {20, 100, 500};
@@ -19,13 +19,13 @@ class WarTable final : public ChipTable {
   bool IsOpen() const override;
 
  private:
-  /// Numbered as "state" is on the wire.
+  // Numbered as "state" is on the wire.
   enum class State { NewMatch, Betting, BettingClosed, Dealing, Revealing, MatchEnd };
   enum Action { kJoined = 800, kStateChanged, kCardRevealed, kBetPlaced, kLeft };
   using Side = WarMatch::Side;
 
   struct Seat : Gambler {
-    /// False for one who came after the match had begun.
+    // False for one who came after the match had begun.
     bool mayBet = false;
   };
 
@@ -35,7 +35,7 @@ class WarTable final : public ChipTable {
 
   Seat* FindSeat(AccountId id);
   void SitDown(const Gambler& gambler);
-  /// `unaware` is a guest who has not yet been shown the table.
+  // `unaware` is a guest who has not yet been shown the table.
   void Vacate(AccountId id, AccountId unaware = 0);
   void AddComputers();
   void SendAwayThePoor();
@@ -57,7 +57,7 @@ class WarTable final : public ChipTable {
 
   std::vector<Seat> seats_;
   WarMatch match_{Chance()};
-  /// The match's bettors but for the computer players.
+  // The match's bettors but for the computer players.
   std::set<AccountId> bettingAccounts_;
   State state_ = State::NewMatch;
   std::optional<Seconds> stateEnd_;

@@ -174,6 +174,19 @@ TEST_F(SaveFile, AKillInMidWriteLosesNothingThatWasSaved) {
   EXPECT_EQ(Json(), R"({"a":1,"c":3})");
 }
 
+TEST_F(SaveFile, OneThatAPowerCutLeftBlankComesBackFromItsCopyButADeletedOneDoesNot) {
+  for (const std::string& blank : {std::string(), std::string(40, '\0')}) {
+    Reopened().SetString("player_token", "abc");
+    test::WriteFile(File(), blank);
+    Reopened().SetInt("a", 1);
+    EXPECT_EQ(Json(), R"({"player_token":"abc","a":1})");
+  }
+  EXPECT_EQ(fs::status(File() += ".copy").permissions(), fs::status(File()).permissions());
+
+  fs::remove(File());
+  EXPECT_FALSE(Reopened().HasKey("player_token"));
+}
+
 TEST_F(SaveFile, OldDataIsImportedByItsTextWithoutItsTokens) {
   Game().DeserializeData({{"i", "12"}, {"gcm_token", "t"}, {"f", "0.5"}, {"s", true}});
   EXPECT_EQ(Json(), R"({"i":12,"f":0.5,"s":"True"})");

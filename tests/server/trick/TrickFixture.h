@@ -19,7 +19,7 @@ inline net::Object Config(int rounds, int waitMs = 120000) {
   return {{"config", net::Encode(net::Object{{"waitingTimeout", waitMs}, {"rounds", rounds}})}};
 }
 
-/// Makes the peer bid 2 and play its first legal card, each as soon as it is asked.
+// Makes the peer bid 2 and play its first legal card, each as soon as it is asked.
 inline void PlayEagerly(Peer& peer) {
   peer.onReply = [&peer, hand = std::vector<Card>(),
                   trick = std::vector<Card>()](const Reply& reply) mutable {
@@ -45,7 +45,7 @@ class TrickFixture : public testing::Test {
     return peer;
   }
 
-  /// What the home screen is told about the host's room code.
+  // What the home screen is told about the host's room code.
   net::Object LookUp(const Peer& host) {
     Peer& asker = rig.SignIn();
     asker.Command(1601, {{"pin", host.Last(800).GetObject("table").GetInt("pin")}});
@@ -54,7 +54,7 @@ class TrickFixture : public testing::Test {
 
   net::Object Invitation(const Peer& host) { return {{"tid", LookUp(host).Get("tableId")}}; }
 
-  /// A full public table, at which each peer's lid is its seat.
+  // A full public table, at which each peer's lid is its seat.
   std::vector<Peer*> FourSeated() { return {&Seated(0), &Seated(1), &Seated(2), &Seated(3)}; }
 
   ServerRig rig;
