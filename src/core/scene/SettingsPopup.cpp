@@ -1,5 +1,6 @@
 #include "core/scene/SettingsPopup.h"
 
+#include "core/scene/RatingStars.h"
 #include "core/scene/RulesPage.h"
 #include "engine/ui/Builders.h"
 #include "foundation/navigation/BackKey.h"
@@ -118,11 +119,7 @@ void BuildRatePage(SettingsScript& s) {
   const ui::PopupParts page =
       BuildPage(s.gameObject(), "m_RateUsBG", {.title = "Rate Us", .size = {600, 500}});
   s.m_RateUsBG = page.root;
-  for (int place = -2; place <= 2; ++place) {
-    const float size = 92 - 10 * std::abs(place);
-    const Vec2 at{place * 96, 128 - 5 * place * place};
-    ui::Picture(page.box, "Star", "IconStar", at, Vec2(size, size))->color = theme::kGold;
-  }
+  BuildRatingStars(page.box, {0, 132});
   ui::Text(page.box, "Heading", "Enjoying Varnock?", {0, 34}, {520, 50},
            {.size = 38, .weight = FontWeight::Black});
   ui::Text(page.box, "Message", "A rating in the store helps other card players find us.", {0, -44},

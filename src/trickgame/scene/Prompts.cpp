@@ -1,7 +1,6 @@
 #include "trickgame/scene/Prompts.h"
 
-#include <cstdlib>
-
+#include "core/scene/RatingStars.h"
 #include "engine/ui/Builders.h"
 #include "foundation/navigation/BackKey.h"
 #include "trickgame/screens/VN_QuitScreenScript.h"
@@ -21,18 +20,6 @@ void BuildQuitPrompt(Ref<GameObject> object) {
   object->Add<Pellwick::BackKeyButtonHandler>()->closeButton = prompt->m_NoButton;
 }
 
-void BuildStars(Ref<GameObject> parent, Vec2 at) {
-  ui::Picture(parent, "Glow", "Glow", at, Vec2(520, 220))->color = Color::Hex(0xf5c451, 0.3f);
-  for (int place = -2; place <= 2; ++place) {
-    const int fromMiddle = std::abs(place);
-    const int side = 104 - 14 * fromMiddle;
-    const Vec2 offset(place * (108 - 5 * fromMiddle), -6 * place * place);
-    const Ref<Sprite> star = ui::Picture(parent, "Star", "IconStar", at + offset, Vec2(side, side));
-    star->color = theme::kGold;
-    star->gameObject()->angle = static_cast<float>(-8 * place);
-  }
-}
-
 }  // namespace
 
 Template QuitPromptTemplate() { return {"m_ExitScreen", BuildQuitPrompt}; }
@@ -44,7 +31,7 @@ Ref<VN_RateUsPopup> BuildRateUsPopup(Ref<GameObject> parent, std::string name) {
                                           .size = {600, 480},
                                           .closeButton = "m_ClosedButton",
                                           .depth = kPromptDepth});
-  BuildStars(popup.box, {0, 105});
+  BuildRatingStars(popup.box, {0, 105});
   ui::Text(popup.box, "Message", "Your rating helps other players\nfind the table.", {0, -30},
            {520, 100}, {.size = 30});
 
