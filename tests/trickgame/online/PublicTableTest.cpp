@@ -162,26 +162,30 @@ TEST_F(PublicTable, APlayerWhoseConnectionDroppedComesBackAndPlaysFromTheNextDea
   LaunchAtRig();
   SitWithOthers(2);
   PlayTo(809);
-  PlayTo(808);
-  server.Cut();
-  Until("Connection Lost", 3.1);
-  Tap("alertPopupScript/Box/m_OkButton");
-  ExpectHome(std::nullopt);
+  // In mid-round the server names the hand, and at the score board there is none.
+  for (const int moment : {808, 809}) {
+    SCOPED_TRACE(moment);
+    PlayTo(moment);
+    server.Cut();
+    Until("Connection Lost", 3.1);
+    Tap("alertPopupScript/Box/m_OkButton");
+    ExpectHome(std::nullopt);
 
-  SignIn();
-  PlayOnline();
-  PlayTo(800);
-  Until("Round 2 of 5", 2);
-  EXPECT_FALSE(Sees("Finding Players..."));
-  EXPECT_EQ(TextOf("lbl_Round"), "Round 2");
-  EXPECT_EQ(TextOf(AtSeat(1, "lbl_Name")), "Cy");
-  EXPECT_THAT(FannedCards(), IsEmpty());
-  EXPECT_EQ(PlayerProfile::totalGames(), 0);
+    SignIn();
+    PlayOnline();
+    const std::string round = std::to_string(PlayTo(800).GetObject("table").GetInt("round"));
+    Until("Round " + round + " of 5", 2);
+    EXPECT_FALSE(Sees("Finding Players..."));
+    EXPECT_EQ(TextOf("lbl_Round"), "Round " + round);
+    EXPECT_EQ(TextOf(AtSeat(1, "lbl_Name")), "Cy");
+    EXPECT_THAT(FannedCards(), IsEmpty());
+    EXPECT_EQ(PlayerProfile::totalGames(), 0);
 
-  PlayTo(805);
-  server.received.clear();
-  PlayTo(809);
-  EXPECT_THAT(server.Commands(602), SizeIs(13));
+    PlayTo(805);
+    server.received.clear();
+    PlayTo(808);
+    EXPECT_THAT(server.Commands(602), SizeIs(1));
+  }
 }
 
 TEST_F(PublicTable, MoreThanFourteenWholeSecondsAwayLeavesTheTable) {
