@@ -86,8 +86,8 @@ void BuildLimits(DealerEntity& dealer) {
 void BuildTable(ui::Parent root, DealerEntity& dealer) {
   ui::Backdrop(root, "CardRoom", /*withRim=*/false);
   ui::Picture(root, "Table", "OvalTable", kTableAt)->depth = kFeltDepth;
-  const Ref<Sprite> print = ui::Picture(root, "Print", "Wordmark", {0, -212});
-  print->size = print->size * 0.5;
+  const Ref<Sprite> print = ui::Picture(root, "Print", "Wordmark", {0, -203});
+  print->size = print->size * 0.4;
   print->color = kWhite.WithAlpha(0.3f);
   print->depth = kFeltDepth;
   BuildFigure(dealer);
