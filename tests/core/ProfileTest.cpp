@@ -77,6 +77,8 @@ TEST_F(ProfileTest, ATurnVibratesTwiceUnlessSwitchedOff) {
 }
 
 TEST_F(ProfileTest, TheSupportRequestDescribesTheDevice) {
+  // The stores are opened before the fake bridge could be asked for their folder.
+  Open(kEmptyScene);
   PlayerName("Asha");
   UseFake<FakeDevice>(platform::Get().device);
   UseFake<FakeJava>(platform::Get().java).answers = {{"versionName", std::string("2.5")},
