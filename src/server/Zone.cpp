@@ -4,8 +4,8 @@
 #include "server/Text.h"
 #include "server/ThreeCardTable.h"
 #include "server/clash/ClashTable.h"
-#include "server/war/WarTable.h"
 #include "server/trick/TrickRoom.h"
+#include "server/war/WarTable.h"
 
 namespace varnock::server {
 namespace {

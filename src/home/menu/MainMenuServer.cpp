@@ -87,7 +87,8 @@ void MainMenuScript::onConnectionSuccess(Home home) {
 // With the internet up, it is the watchdog's alert that offers the way back.
 void MainMenuScript::onConnectionFailed(Home home) {
   const bool hasInternet = platform::Get().device->IsInternetReachable();
-  const char* status = hasInternet ? "Connection failed!" : "You are not connected to the internet!";
+  const char* status =
+      hasInternet ? "Connection failed!" : "You are not connected to the internet!";
   if (home) home->ShowStatus(status, false);
   if (!hasInternet) OfferReconnect(home, "no internet Connection");
 }

@@ -43,10 +43,11 @@ void Share(const std::filesystem::path& picture) {
 }
 
 Routine DownloadTo(std::filesystem::path file) {
-  return VN_Util::fetchImageAtUrl(
-      platform::Setting("sharePictureUrl"), [file = std::move(file)](const BitmapPtr& picture) {
-        if (picture) platform::WriteFileAtomically(file, picture->EncodeJpeg());
-      });
+  return VN_Util::fetchImageAtUrl(platform::Setting("sharePictureUrl"),
+                                  [file = std::move(file)](const BitmapPtr& picture) {
+                                    if (picture)
+                                      platform::WriteFileAtomically(file, picture->EncodeJpeg());
+                                  });
 }
 
 }  // namespace

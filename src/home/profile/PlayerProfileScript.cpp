@@ -75,7 +75,8 @@ void PlayerProfileScript::DrawStatistics() {
 
 void PlayerProfileScript::DrawBestHand() {
   const int level = PlayerProfile::bestHand();
-  const SampleHand& hand = kSampleHands.at(level > 0 && level < std::ssize(kSampleHands) ? level : 0);
+  const SampleHand& hand =
+      kSampleHands.at(level > 0 && level < std::ssize(kSampleHands) ? level : 0);
   lbl_BestHandString->text = hand.name;
   m_Card1->spriteName = hand.first;
   m_Card2->spriteName = hand.second;
