@@ -115,7 +115,10 @@ void JSONLocalStorage::ReadDataFromFile() {
     const std::optional<std::string> text = platform::ReadFile(file_);
     data = Deserialize(text.value_or(""));
     fileIsUnread_ = !data;
-    if (text && NeverReachedTheDisk(*text)) data = Deserialize(safetyCopy_->Read().value_or(""));
+    // A file that a power cut left blank, or that was damaged since, gives way to its copy.
+    if (text && (!data || NeverReachedTheDisk(*text))) {
+      if (auto copy = Deserialize(safetyCopy_->Read().value_or(""))) data = std::move(copy);
+    }
   } catch (const std::system_error& error) {
     ReportFailure(productName_, "ReadDataFromFile", error.what());
   }

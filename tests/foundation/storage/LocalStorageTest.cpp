@@ -126,10 +126,11 @@ TEST_F(SaveFile, EachProductHasItsOwnAndIsReadAgainAfterAnother) {
   EXPECT_EQ(Game().GetInt("n"), 2);
 }
 
-TEST_F(SaveFile, EveryDamagedOneIsKeptBesideItsReplacement) {
+TEST_F(SaveFile, EveryDamagedOneWithoutACopyIsKeptBesideItsReplacement) {
   const std::pair<const char*, std::string> cases[] = {
       {".damaged", Rot47(R"({"player_token":"abc","total_ch)")}, {".damaged2", Rot47("[1]")}};
   for (const auto& [suffix, damaged] : cases) {
+    fs::remove(File() += ".copy");
     test::WriteFile(File(), damaged);
     ROTSecuredLocalStorage store = Reopened();
     EXPECT_TRUE(store.GetSerializedData().empty());
@@ -174,13 +175,15 @@ TEST_F(SaveFile, AKillInMidWriteLosesNothingThatWasSaved) {
   EXPECT_EQ(Json(), R"({"a":1,"c":3})");
 }
 
-TEST_F(SaveFile, OneThatAPowerCutLeftBlankComesBackFromItsCopyButADeletedOneDoesNot) {
-  for (const std::string& blank : {std::string(), std::string(40, '\0')}) {
+TEST_F(SaveFile, OneLeftBlankOrDamagedComesBackFromItsCopyButADeletedOneDoesNot) {
+  const std::string truncated = Rot47(R"({"player_token":"abc","a")");
+  for (const std::string& blank : {std::string(), std::string(40, '\0'), truncated}) {
     Reopened().SetString("player_token", "abc");
     test::WriteFile(File(), blank);
     Reopened().SetInt("a", 1);
     EXPECT_EQ(Json(), R"({"player_token":"abc","a":1})");
   }
+  EXPECT_EQ(test::ReadFile(File() += ".damaged2"), truncated);
   EXPECT_EQ(fs::status(File() += ".copy").permissions(), fs::status(File()).permissions());
 
   fs::remove(File());
