@@ -18,7 +18,8 @@ void RemoveRoomListeners(std::string_view space) {
 
 }  // namespace
 
-void Util::LeaveRoom(std::string_view homeName, const std::optional<std::string>& loadLevelName) {
+void Util::LeaveRoom(std::string_view /*roomName*/, std::string_view homeName,
+                     const std::optional<std::string>& loadLevelName) {
   Connector::Instance->leaveRoom();
   RemoveRoomListeners(homeName);
   Connector::Instance->RemoveMessageListener();

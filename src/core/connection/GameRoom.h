@@ -13,7 +13,9 @@ namespace Util {
 
 // The one way out of a game: asks to leave the current room, without waiting for the answer, drops
 // the room listeners of `homeName` and the chat listener, and loads the scene if one is given.
-void LeaveRoom(std::string_view homeName, const std::optional<std::string>& loadLevelName);
+// `roomName` is the caller's own room; the connector knows which one it is in.
+void LeaveRoom(std::string_view roomName, std::string_view homeName,
+               const std::optional<std::string>& loadLevelName);
 
 }  // namespace Util
 
@@ -33,7 +35,7 @@ struct GameRoom {
   void Listen(ListenerTable::Listener onJoined, ListenerTable::Listener onLeft,
               ListenerTable::Listener onResponse) const;
   void StopListening() const;
-  void Leave() const { Util::LeaveRoom(listenerSpace, homeScene); }
+  void Leave() const { Util::LeaveRoom(name, listenerSpace, homeScene); }
 
   bool IsSourceOf(const net::Event& event) const { return event.room == name; }
 };

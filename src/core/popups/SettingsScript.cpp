@@ -147,7 +147,7 @@ void SettingsScript::SupportButtonOnTap() {
 }
 
 void SettingsScript::TutorialButtonOnTap() {
-  if (liveRoom) Util::LeaveRoom(liveRoom->listenerSpace, std::nullopt);
+  if (liveRoom) Util::LeaveRoom(liveRoom->name, liveRoom->listenerSpace, std::nullopt);
   // Or a private table's host would find its waiting popup over the tutorial.
   Settings::isPrivate = false;
   PlayTapSound();
