@@ -65,6 +65,68 @@ TEST_F(PauseMenu, LeavesARoundsBoardItsButton) {
   EXPECT_EQ(TextOf("lbl_Round"), "Round : 2");
 }
 
+// Each way of closing the menu, from wherever the game is, and on the round's board at the end.
+TEST_F(PauseMenu, EveryWayBackToTheTableLetsTheGameGoOn) {
+  const auto ifShown = [this](const char* name) {
+    if (Shows(name)) Tap(name);
+  };
+  const std::function<void()> ways[] = {
+      [&] { ifShown("m_CloseButton"); },
+      [&] { ifShown("m_OverLay"); },
+      [&] { Back(); },
+      [&] {
+        ifShown("m_ScoreButton");
+        Run(0.3);
+        if (Shows("m_NextRoundButton") && TextOf("m_NextRoundButton/Label") == "Ok") {
+          Tap("m_NextRoundButton");
+        }
+      },
+      [&] {
+        ifShown("m_SettingsButton");
+        Run(0.6);
+        ifShown("m_SettingCloseButton");
+      },
+      [&] {
+        ifShown("m_ExitLobbyButton");
+        Run(0.6);
+        ifShown("m_NegativeButton");
+        // The question goes, and the menu stays.
+        ifShown("m_CloseButton");
+      },
+  };
+  SitAgainstComputer();
+  const Ref<Referee> referee = Referee::Seat();
+  size_t used = 0;
+  const auto useTheMenu = [&] {
+    OpenMenu();
+    if (Shows("menuButtonScript")) ways[used++ % std::size(ways)]();
+    Run(0.6);
+  };
+
+  for (int glance = 0; !IsBoardWaiting(); ++glance) {
+    ASSERT_LT(glance, 4000) << "the game is stuck";
+    if (glance % 7 == 3 && Shows("m_BackButton")) {
+      useTheMenu();
+    } else if (IsMyTurn()) {
+      PlayACard();
+    } else if (IsBidding()) {
+      BidTheHint();
+    }
+    Run(0.25);
+  }
+  EXPECT_GT(used, 2 * std::size(ways));
+  EXPECT_FALSE(Shows("menuButtonScript"));
+  EXPECT_FALSE(Shows("settingsScript"));
+  referee->CheckBoard();
+
+  for (size_t way = 0; way < std::size(ways); ++way) useTheMenu();
+  EXPECT_TRUE(Sees("Round 2 of 5"));
+  referee->CheckBoard();
+  Tap("m_NextRoundButton");
+  PlayRound();
+  referee->CheckBoard();
+}
+
 TEST_F(PauseMenu, LeavingAtAnyMomentIsClean) {
   SitAgainstComputer();
   for (Seconds moment = 0; moment < 16; moment += 0.9) {
@@ -85,20 +147,22 @@ TEST_F(PauseMenu, LeavingAtAnyMomentIsClean) {
   }
 }
 
-// The moments are in the search, the draw, the deal, the reveal and a trick.
+// The moments are in the search, the draw, the deal, the reveal, the bid, tricks and the board.
+// The player bids late and leaves every card to the turn timer.
 class ClosingTheWindow : public TrickTableTest, public testing::WithParamInterface<double> {};
 
 TEST_P(ClosingTheWindow, IsCleanAtAnyMoment) {
   SitAgainstComputer();
   for (Seconds waited = 0; waited < GetParam(); waited += 0.1) {
-    if (IsBidding()) BidTheHint();
+    if (IsBidding() && waited > 18) BidTheHint();
     Run(0.1);
   }
   Quit();
   EXPECT_TRUE(Finished());
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, ClosingTheWindow, testing::Values(0.2, 3.0, 9.5, 13.0, 30.0));
+INSTANTIATE_TEST_SUITE_P(Moments, ClosingTheWindow,
+                         testing::Values(0.2, 3.0, 9.5, 13.0, 17.0, 30.0, 75.0, 160.0, 400.0));
 
 class ScoreBoard : public TrickTableTest {
  protected:

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "core/profile/Settings.h"
 #include "support/Cards.h"
 #include "trickgame/TrickTable.h"
 #include "trickgame/screens/TutorialMsgPopupScript.h"
@@ -61,6 +62,8 @@ class Tutorial : public TrickTableTest {
 TEST_F(Tutorial, TeachesSevenTricksThenGoesOnAsAGameAndCanBeTakenAgain) {
   SitAgainstComputer();
   for (int run = 0; run < 2; ++run) {
+    // A table hosted before has no say over the tutorial.
+    Settings::isPrivate = run == 1;
     StartTutorial();
     const Ref<Referee> referee = Referee::Seat();
     referee->checksLegality = false;
@@ -77,6 +80,7 @@ TEST_F(Tutorial, TeachesSevenTricksThenGoesOnAsAGameAndCanBeTakenAgain) {
                                      "0: C6 C8 CQ C10", "2: CK CJ S3 C4", "0: H5 HJ SK H10",
                                      "2: C7 SQ SA D6"));
     EXPECT_EQ(TextOf("Seat0/Tricks/lbl_Hand"), "4/3");
+    EXPECT_FALSE(Shows("inviteFriendPopupScript"));
 
     PlayRound();
     EXPECT_FALSE(PlayerProfile::isTutorialMode);
