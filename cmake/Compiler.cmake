@@ -19,6 +19,10 @@ endif()
 if(VARNOCK_SANITIZE)
   add_compile_options(-fsanitize=${VARNOCK_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${VARNOCK_SANITIZE})
+  if(VARNOCK_SANITIZE MATCHES "thread" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Asio's handlers are fenced, and g++ warns that the thread sanitizer cannot follow fences.
+    add_compile_options(-Wno-tsan)
+  endif()
 endif()
 
 find_program(CCACHE ccache)
