@@ -29,11 +29,12 @@ build() {
   ninja -C "$folder" "${@:2}" >&2
 }
 
-# Starts an X server that ends with the script, and points DISPLAY at it.
+# start_display [WxH]: starts an X server that ends with the script, and points DISPLAY at it.
 start_display() {
+  local size=${1:-1600x1440}
   scratch=$(mktemp -d)
   trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
-  Xvfb -displayfd 3 -screen 0 1600x1440x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
   eventually "the X server to start" test -s "$scratch/display"
   export DISPLAY=":$(cat "$scratch/display")"
   unset WAYLAND_DISPLAY

@@ -30,13 +30,16 @@ Seconds TimeToNextFrame() {
 
 }  // namespace
 
-void RunFrameLoop(Engine& engine, Window& window) {
+void RunFrameLoop(Engine& engine, Window& window,
+                  const std::function<void(bool drawn)>& afterFrame) {
   const auto clock = [] { return platform::Get().clock->Monotonic(); };
   while (!engine.Finished()) {
     const Seconds began = clock();
     Screen::Resize(window.CurrentViewport());
     engine.Step();
-    if (window.Show(Stage().Draw())) Time::KeepAwake();
+    const bool drawn = window.Show(Stage().Draw());
+    if (drawn) Time::KeepAwake();
+    if (afterFrame) afterFrame(drawn);
     window.SetTextInput(static_cast<bool>(TextInput::Selected()));
 
     // Anything ends a long sleep, but a busy pointer must not raise the frame rate.
