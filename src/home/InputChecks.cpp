@@ -26,4 +26,9 @@ Routine FlashMessage(Ref<Label> line, std::string message) {
   line->SetActive(false);
 }
 
+void Refuse(Component& host, Ref<TextInput> input, Ref<Label> line, std::string message) {
+  host.StartRoutine(FlashMessage(line, std::move(message)));
+  TextInput::Select(input);
+}
+
 }  // namespace varnock

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/widgets/Widget.h"
+#include "engine/widgets/TextInput.h"
 
 namespace varnock {
 
@@ -16,5 +16,8 @@ std::optional<std::string> NameRefusal(std::string_view name);
 
 // Shows the line with the message for two seconds.
 Routine FlashMessage(Ref<Label> line, std::string message);
+// Tells the player on `line` what is wrong with the input, and leaves the input selected for
+// another try. The message goes with `host`.
+void Refuse(Component& host, Ref<TextInput> input, Ref<Label> line, std::string message);
 
 }  // namespace varnock

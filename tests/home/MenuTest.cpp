@@ -37,7 +37,7 @@ TEST_F(Menu, EachModeButtonHandsItsModeToTheGame) {
   EXPECT_EQ(PlayerProfile::roundCount(), 0);
 }
 
-TEST_F(Menu, WrongRoomCodesAreRefusedUnsent) {
+TEST_F(Menu, WrongRoomCodesAreRefusedUnsentAndTheCodeCanBeTypedAgain) {
   const std::pair<const char*, const char*> refusals[] = {
       {"", "Please enter a pin!"},
       {"123", "Enter a valid pin number [4 numbers]."},
@@ -48,6 +48,12 @@ TEST_F(Menu, WrongRoomCodesAreRefusedUnsent) {
     Tap("m_CancelButton");
   }
   EXPECT_TRUE(server.Commands(1601).empty());
+
+  EnterPin("12");
+  Tap("m_JoinButton");
+  Type("1234");
+  Tap("m_JoinButton");
+  EXPECT_EQ(server.Commands(1601).at(0), (net::Object{{"pin", 1234}}));
 }
 
 TEST_F(Menu, AFoundTableIsJoinedAfterTwoSecondsWhateverArrivesMeanwhile) {

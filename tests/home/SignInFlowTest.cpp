@@ -32,6 +32,7 @@ TEST_F(SignInFlow, FirstRunAsksForAProfileAndTheSecondRunKeepsIt) {
   for (const auto& [name, message] : refusals) {
     PassFirstRun(name);
     EXPECT_EQ(TextOf("lbl_AlertMsg"), message);
+    EXPECT_EQ(TextInput::Selected(), Find("m_PlayerInput")->Get<TextInput>());
     Run(2.1);
     EXPECT_FALSE(Shows("lbl_AlertMsg"));
   }

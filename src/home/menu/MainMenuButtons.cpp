@@ -101,9 +101,9 @@ void MainMenuScript::joinTableByPinOnTap() {
   const std::string typed = inputPin->Value();
   const std::optional<int> pin = ParseNumber<int>(typed);
   if (typed.empty()) {
-    StartRoutine(FlashMessage(lbl_AlertMsg, "Please enter a pin!"));
+    Refuse(*this, inputPin, lbl_AlertMsg, "Please enter a pin!");
   } else if (typed.size() != kPinLength || !pin) {
-    StartRoutine(FlashMessage(lbl_AlertMsg, "Enter a valid pin number [4 numbers]."));
+    Refuse(*this, inputPin, lbl_AlertMsg, "Enter a valid pin number [4 numbers].");
   } else {
     Connector::Instance->SendCommand(HomeCodes::IN_GAME_COMMANDS_SEND::FETCH_PIN_DATA,
                                      {{"pin", *pin}});

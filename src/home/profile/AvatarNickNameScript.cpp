@@ -36,7 +36,7 @@ void AvatarNickNameScript::CloseButtonOnTap() {
   PlayTapSound();
   const std::string name = m_PlayerInput->Value();
   if (const auto refusal = NameRefusal(name)) {
-    StartRoutine(FlashMessage(lbl_AlertMsg, *refusal));
+    Refuse(*this, m_PlayerInput, lbl_AlertMsg, *refusal);
   } else {
     Confirm(name);
   }
