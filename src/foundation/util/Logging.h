@@ -11,6 +11,8 @@ namespace varnock {
 // Writes to the standard error stream. A context is the object that the line is about.
 namespace Orlo::DebugLogger {
 
+inline constexpr char DEBUG_FLAG[] = "DEBUG";
+
 void Write(std::string_view level, std::string_view message, Ref<GameObject> context);
 
 void Log(const auto& message, Ref<GameObject> context = {}) {
@@ -30,6 +32,8 @@ inline void LogException(const std::exception& exception, Ref<GameObject> contex
 
 // The same calls, discarding everything: naming this one instead switches a log off.
 namespace Orlo::DummyLogger {
+
+inline constexpr char DUMMY_LOGGER_FLAG[] = "ENABLE_DUMMY_LOGGER";
 
 void Log(const auto&, Ref<GameObject> = {}) {}
 void LogWarning(const auto&, Ref<GameObject> = {}) {}
