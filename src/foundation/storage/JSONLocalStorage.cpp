@@ -110,19 +110,29 @@ std::optional<JsonObject> JSONLocalStorage::Deserialize(const std::string& text)
 
 void JSONLocalStorage::ReadDataFromFile() {
   std::optional<JsonObject> data;
+  bool isBlank = false;
   fileIsUnread_ = true;
   try {
     const std::optional<std::string> text = platform::ReadFile(file_);
     data = Deserialize(text.value_or(""));
     fileIsUnread_ = !data;
-    // A file that a power cut left blank, or that was damaged since, gives way to its copy.
-    if (text && (!data || NeverReachedTheDisk(*text))) {
-      if (auto copy = Deserialize(safetyCopy_->Read().value_or(""))) data = std::move(copy);
-    }
+    isBlank = text && NeverReachedTheDisk(*text);
   } catch (const std::system_error& error) {
     ReportFailure(productName_, "ReadDataFromFile", error.what());
   }
+  // A file that a power cut left blank, or that cannot be read or parsed, gives way to its copy.
+  if (fileIsUnread_ || isBlank) {
+    if (auto copy = ReadSafetyCopy()) data = std::move(copy);
+  }
   data_ = std::move(data).value_or(JsonObject());
+}
+
+std::optional<JsonObject> JSONLocalStorage::ReadSafetyCopy() const {
+  try {
+    return Deserialize(safetyCopy_->Read().value_or(""));
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
 }
 
 void JSONLocalStorage::WriteDataToFile() {

@@ -141,12 +141,17 @@ TEST_F(SaveFile, EveryDamagedOneWithoutACopyIsKeptBesideItsReplacement) {
   for (const auto& [suffix, damaged] : cases) EXPECT_EQ(test::ReadFile(File() += suffix), damaged);
 }
 
-TEST_F(SaveFile, AnUnreadableOneIsReportedAndKept) {
+TEST_F(SaveFile, AnUnreadableOneIsReportedKeptAndThenTakenFromTheCopy) {
   test::WriteFile(File() / "inside", "kept");
-  Game().SetInt("a", 1);
+  Reopened().SetInt("a", 1);
   ExpectError("[JSONLocalStorage] Error in ReadDataFromFile - ");
   EXPECT_EQ(Json(), R"({"a":1})");
   EXPECT_EQ(test::ReadFile((File() += ".damaged") / "inside"), "kept");
+
+  fs::remove(File());
+  test::WriteFile(File() / "inside", "again");
+  EXPECT_EQ(Reopened().GetInt("a"), 1);
+  ExpectError("[JSONLocalStorage] Error in ReadDataFromFile - ");
 }
 
 TEST_F(SaveFile, AFailedWriteKeepsTheOldFileAndTheNextOneCarriesTheValue) {
