@@ -169,12 +169,15 @@ TEST_F(SaveFile, AFailedWriteKeepsTheOldFileAndTheNextOneCarriesTheValue) {
 
 TEST_F(SaveFile, AKillInMidWriteLosesNothingThatWasSaved) {
   Game().SetInt("a", 1);
+  // The kernel itself ends the process, which no handler of a sanitizer can put off.
   const auto dieWhileWriting = [] {
-    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    std::signal(SIGXFSZ, SIG_DFL);
     LimitFileSize(4);
     Game().SetInt("b", 2);
   };
-  EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGXFSZ), "");
 
   Reopened().SetInt("c", 3);
   EXPECT_EQ(Json(), R"({"a":1,"c":3})");
