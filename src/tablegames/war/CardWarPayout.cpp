@@ -87,14 +87,15 @@ void CardWarScreen::PayWinners(const std::vector<Player>& players, Ref<GameObjec
   for (const Player& player : players) {
     const Ref<SlotScript> seat = SeatOf(player);
     if (player.prize <= 0 || !seat) continue;
-    StartRoutine(showPrizeTag(payingSide, seat, player.prize));
+    StartRoutine(showPrizeTag(payingSide, seat, player));
     iWon = iWon || seat->isYou;
   }
   if (!iWon) StartRoutine(baseScript->ShowLostScreen(iPlayerBetAmount));
 }
 
-Routine CardWarScreen::showPrizeTag(Ref<GameObject> trFrom, Ref<SlotScript> slot, int prize) {
+Routine CardWarScreen::showPrizeTag(Ref<GameObject> trFrom, Ref<SlotScript> slot, Player pl) {
   co_await NextFrame();
+  const int prize = pl.prize;
   const auto waves = ChipWaves(trFrom ? prize : 0);
   for (const ChipWave& wave : waves) {
     for (int i = 0; i < wave.count; ++i) {
@@ -105,6 +106,8 @@ Routine CardWarScreen::showPrizeTag(Ref<GameObject> trFrom, Ref<SlotScript> slot
   }
   for (std::size_t i = 0; i < activeChips.size(); ++i) Destroy(activeChips[i], kChipStagger * i);
   co_await Wait(kClearingTime);
+  // The prize was booked before the match ended, and no other reply brings the balance now.
+  slot->pot(true, pl.pot);
   StartRoutine(slot->isYou ? baseScript->ShowWinScreen(prize) : slot->prize(prize));
 }
 

@@ -87,8 +87,8 @@ class CardWarScreen : public Component {
   Routine ChipBoartToBoardAnimation(Ref<GameObject> goCard, Seconds delay, Ref<GameObject> trFrom,
                                     Ref<GameObject> trTo);
   void PayWinners(const std::vector<Player>& players, Ref<GameObject> payingSide);
-  // Without `trFrom` no chips fly.
-  Routine showPrizeTag(Ref<GameObject> trFrom, Ref<SlotScript> slot, int prize);
+  // Without `trFrom` no chips fly. Once they have landed, the seat shows the winner's new chips.
+  Routine showPrizeTag(Ref<GameObject> trFrom, Ref<SlotScript> slot, Player pl);
   Routine ChipBoardToPlayerAnimation(Seconds delay, Ref<GameObject> trFrom, Ref<GameObject> trTo,
                                      int value, const char* spriteImageName);
 

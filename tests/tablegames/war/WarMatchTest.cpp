@@ -159,7 +159,7 @@ TEST_F(WarMatchTest, TheWinnersSideGathersTheChipsAndPaysInWaves) {
   Bet(1, 500, "red");
   Bet(0, 100, "black");
   Bet(0, 20, "pair");
-  players[1].Put("prize", 630);
+  players[1].Put("prize", 630).Put("pot", 5130);
   EndMatch(R"({"team":0})");
 
   Run(1.35);
@@ -169,9 +169,11 @@ TEST_F(WarMatchTest, TheWinnersSideGathersTheChipsAndPaysInWaves) {
   Run(1);
   EXPECT_THAT(ChipsOn("slot_1"), ElementsAre("100", "20", "20"));
   EXPECT_EQ(HandOnBoard("Black"), "D5 C9 SA");
+  EXPECT_EQ(TextOf("slot_1/potValue"), "5,000");
   Run(1.4);
   EXPECT_FALSE(Shows("Chip/ChipBg"));
   EXPECT_EQ(TextOf("slot_1/Prize/lbl_Prize"), "+630");
+  EXPECT_EQ(TextOf("slot_1/potValue"), "5,130");
   Run(0.5);
   EXPECT_EQ(TextOf("lbl_WinStatus"), "You Lost");
   EXPECT_EQ(TextOf("lbl_WinPrize"), "0 Chips");

@@ -41,6 +41,8 @@ class WarPlayTest : public GameTest {
     EXPECT_EQ(TextOf("lbl_blackPot"), TotalOn("black"));
 
     const bool won = WinnerOnBoard() == side;
+    const std::string after = Util::GetChipInString(before + (won ? stake : -stake));
+    Until([&] { return TextOf("slot_0/potValue") == after; }, 8);
     UntilShown("winScreenScript");
     EXPECT_EQ(TextOf("lbl_WinStatus"), won ? "You Won" : "You Lost");
     EXPECT_EQ(TextOf("lbl_WinPrize"), Util::GetChipInString(won ? 2 * stake : stake) + " Chips");
