@@ -86,7 +86,11 @@ int Run(int argc, char** argv) {
   app.add_option("--speed", options.speed, "Run table time this many times faster")
       ->check(CLI::Range(kSlowest, kFastest));
   app.add_option("--seed", options.seed, "Make the deals repeatable");
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& answered) {
+    return app.exit(answered);
+  }
   Serve(options);
   return 0;
 }
