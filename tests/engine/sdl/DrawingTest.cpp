@@ -53,6 +53,16 @@ TEST(Drawing, FillsAndFlipsShowTheRightQuarters) {
   }
 }
 
+TEST(Drawing, AStretchedPictureWithABorderKeepsItsCorners) {
+  const Rect wide = Rect::Around({}, {600, 100});
+  const Bitmap frame = RenderFrame({kBlackScreen, {PictureDraw{"RoundedRect"}, wide}}, {});
+  const auto lit = [&](Vec2 from) { return PixelAt(frame, wide.At({0, 1}) + from).r > 128; };
+  EXPECT_FALSE(lit({2, -2}));
+  EXPECT_TRUE(lit({20, -2}));
+  EXPECT_TRUE(lit({2, -20}));
+  EXPECT_TRUE(lit({300, -50}));
+}
+
 TEST(Drawing, TintsClipsAndKeepsOutOfTheMargins) {
   const Bitmap frame = RenderFrame(
       {{SolidDraw{}, kEverywhere},
