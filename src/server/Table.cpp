@@ -9,13 +9,16 @@
 namespace varnock::server {
 namespace {
 
-constexpr std::array kComputerNames = {"Ada",  "Bruno", "Chiara", "Dev",   "Elin",  "Farid",
-                                       "Gwen", "Hiro",  "Imani",  "Jonas", "Kavya", "Luca",
-                                       "Mina", "Noor",  "Oskar",  "Priya", "Rafa",  "Sanna"};
-constexpr int kComputerAvatars = 12;
+constexpr std::array kComputerNames = {"Oliver", "Arjun",  "Maya", "Felix",  "Zara",  "Kenji",
+                                       "Elena",  "Marcus", "Mei",  "Walter", "Amira", "Diego",
+                                       "Ruby",   "Harjit", "Nora", "Theo"};
 constexpr AccountId kFirstComputerId = 2'000'000'000;
 
 }  // namespace
+
+int ComputerAvatarCount() { return static_cast<int>(kComputerNames.size()); }
+
+std::string_view ComputerName(int avatar) { return kComputerNames.at(avatar); }
 
 Table::Table(Room& room)
     : room_(room),
@@ -98,10 +101,11 @@ Guest Table::NewComputer() {
   } while (IsLidTaken(lid));
   computerLids_.insert(lid);
   const int number = static_cast<int>(computerLids_.size());
+  const int avatar = (firstName_ + number) % ComputerAvatarCount();
   return {.id = kFirstComputerId + number,
           .lid = lid,
-          .name = kComputerNames.at((firstName_ + number) % kComputerNames.size()),
-          .avatar = (firstName_ + number) % kComputerAvatars};
+          .name = std::string(ComputerName(avatar)),
+          .avatar = avatar};
 }
 
 int Table::FreeChips(AccountId id) const { return services_.FreeChips(id); }

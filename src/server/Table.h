@@ -24,6 +24,11 @@ struct Guest {
 
 enum class Departure { Left, Dropped };
 
+// Computer players take the avatars from 0 up to this count, each under the name that the game
+// gives its picture, so that a name suits its face.
+int ComputerAvatarCount();
+std::string_view ComputerName(int avatar);
+
 // What a table of any game has: its guests, its timers and the chips at stake on it.
 //
 // Its room makes every call into it, timers included. A command that throws net::BadData or

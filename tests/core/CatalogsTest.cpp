@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "core/profile/PlayerProfile.h"
 #include "foundation/util/Lists.h"
+#include "server/Table.h"
 #include "support/EngineTest.h"
 
 namespace varnock::test {
@@ -44,6 +48,16 @@ TEST_F(CatalogsTest, ThePackagedOnesAreFullAndTheirIdsLeadBackToThem) {
   }
   for (const GiftItem& gift : GiftManager::AllGifts()) {
     EXPECT_EQ(GiftManager::IdOf(IndexInName(gift.Id()).value()), gift.Id());
+  }
+}
+
+TEST_F(CatalogsTest, TheServersComputerPlayersAreNamedAfterTheirPictures) {
+  const std::vector<AvatarItem> avatars = AvatarManager::AllVisibleAvatarsNoFB();
+  for (int avatar = 0; avatar < server::ComputerAvatarCount(); ++avatar) {
+    const std::string picture = PlayerProfile::AvatarSprite(avatar);
+    const auto item = std::ranges::find(avatars, picture, &AvatarItem::Image);
+    ASSERT_NE(item, avatars.end()) << picture;
+    EXPECT_EQ(item->Name(), server::ComputerName(avatar)) << picture;
   }
 }
 
