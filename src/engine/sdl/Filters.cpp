@@ -97,7 +97,19 @@ Image Resized(const Image& image, int width, int height, Border border) {
                    SlicedKernel(image.height, height, border.top, border.bottom));
 }
 
+int BlurShrink(float deviation) {
+  constexpr float kDeviationPerShrink = 4;
+  return std::max(1, static_cast<int>(deviation / kDeviationPerShrink));
+}
+
 Image Blurred(Image image, float deviation) {
+  if (const int shrink = BlurShrink(deviation);
+      shrink > 1 && image.width > shrink && image.height > shrink) {
+    const int width = image.width, height = image.height;
+    const int narrow = (width + shrink - 1) / shrink, low = (height + shrink - 1) / shrink;
+    const float scale = static_cast<float>(narrow) / width;
+    return Resized(Blurred(Resized(image, narrow, low), deviation * scale), width, height);
+  }
   // Three boxes, each twice the deviation wide, add up to that deviation.
   constexpr int kPasses = 3;
   const float width = std::max(1.f, 2 * deviation);

@@ -16,6 +16,9 @@ Image Resized(const Image& image, int width, int height, Border border = {});
 
 // Close to a Gaussian blur with that standard deviation, in pixels.
 Image Blurred(Image image, float deviation);
+// A blur this wide has no detail left to lose, so it may be worked out on a copy this many times
+// smaller, which costs the square of that less, and then enlarged.
+int BlurShrink(float deviation);
 
 // Adds a grain too fine to see, which breaks up the bands of a slow gradient. For opaque images.
 void Dither(Image& image);

@@ -76,9 +76,22 @@ class Compositor {
     }
     FlushShapes();
     if (blur <= 0) return PaintInset(Canvas(), node);
-    Image layer = isShape ? DrawShapes(MarkupOf(node)) : Blank();
-    if (!isShape) PaintInset(layer, node);
-    AddLayer(Blurred(std::move(layer), blur * (scale_.x + scale_.y) / 2));
+    const float deviation = blur * (scale_.x + scale_.y) / 2;
+    if (isShape) return AddLayer(BlurredShapes(MarkupOf(node), deviation));
+    Image layer = Blank();
+    PaintInset(layer, node);
+    AddLayer(Blurred(std::move(layer), deviation));
+  }
+
+  // Drawn straight at the smaller size on which the blur is worked out.
+  Image BlurredShapes(const std::string& shapes, float deviation) const {
+    const int width = SideOf(size_.x), height = SideOf(size_.y), shrink = BlurShrink(deviation);
+    if (shrink == 1 || width <= shrink || height <= shrink) {
+      return Blurred(DrawShapes(shapes, size_), deviation);
+    }
+    const Vec2 small((width + shrink - 1) / shrink, (height + shrink - 1) / shrink);
+    const Image layer = Blurred(DrawShapes(shapes, small), deviation * small.x / width);
+    return Resized(layer, width, height);
   }
 
   Image Blank() const { return {SideOf(size_.x), SideOf(size_.y)}; }
@@ -97,14 +110,16 @@ class Compositor {
   }
 
   void FlushShapes() {
-    if (!shapes_.empty()) AddLayer(DrawShapes(shapes_));
+    if (!shapes_.empty()) AddLayer(DrawShapes(shapes_, size_));
     shapes_.clear();
   }
 
-  Image DrawShapes(const std::string& shapes) const {
+  // The whole picture's shapes, at `size` pixels.
+  Image DrawShapes(const std::string& shapes, Vec2 size) const {
+    const Vec2 scale = scale_ * Vec2(size.x / size_.x, size.y / size_.y);
     const std::string svg = fmt::format(
         R"svg(<svg width="{}" height="{}">{}<g transform="scale({:f} {:f})">{}</g></svg>)svg",
-        size_.x, size_.y, defs_, scale_.x, scale_.y, shapes);
+        size.x, size.y, defs_, scale.x, scale.y, shapes);
     const Owned<SDL_RWops, SDL_RWclose> stream(
         SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
     Surface surface(IMG_LoadSVG_RW(stream.get()));
