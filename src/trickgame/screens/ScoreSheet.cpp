@@ -23,6 +23,7 @@ constexpr float kRankX = -30;
 constexpr Vec2 kTotalSize{120, 48}, kTotalSizeBesideRank{58, 48};
 constexpr Seconds kSeatInterval = 0.1;
 constexpr Seconds kRankTime = 0.3;
+constexpr Seconds kRatePromptDelay = 3;
 
 void Write(Ref<Label> cell, float points) {
   cell->text = PointsText(points);
@@ -86,7 +87,10 @@ Routine VN_ShowScoreBoardScreen::FillTotals(bool isOver, bool isStaggered) {
     total->pivot = isOver ? Side::Left : Side::Center;
     total->size = isOver ? kTotalSizeBesideRank : kTotalSize;
     total->style.size = isOver ? theme::kBodyText : theme::kHeadingText;
-    if (isOver) RevealRank(listClnPlayer[k], seat->iCurrentPosition);
+    if (!isOver) continue;
+    RevealRank(listClnPlayer[k], seat->iCurrentPosition);
+    // The prompt is asked for once, from the moment the first rank falls.
+    if (k == 0) Invoke("ShowRateUrPopup", kRatePromptDelay, [this] { ShowRateUrPopup(); });
   }
 }
 

@@ -24,7 +24,6 @@ namespace {
 using PlayerProfile::isLiveMode;
 
 constexpr Seconds kBeat = 0.5;
-constexpr Seconds kRatePromptDelay = 3;
 constexpr int kSecondsToGoOn = 10;
 
 }  // namespace
@@ -67,7 +66,6 @@ Routine VN_ShowScoreBoardScreen::Show(std::function<void(int)> callBack,
   co_await rounds;
   if (isAnimated) co_await Wait(kBeat);
 
-  if (isOver) Invoke("ShowRateUrPopup", kRatePromptDelay, [this] { ShowRateUrPopup(); });
   Routine totals = FillTotals(isOver, isStaggered);
   co_await totals;
   if (isAnimated) co_await Wait(kBeat);
