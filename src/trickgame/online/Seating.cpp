@@ -49,6 +49,7 @@ void VN_InGameManager::ShowGameUnderWay(const RoundResults& results) {
   if (table.dealer >= 0) FollowDealer();
   for (size_t seat = 0; seat < table.players.size(); ++seat) {
     const Constant::Player& player = table.players[seat];
+    arrayPlayer.at(seat)->SetStatusBg(player.isActive);
     ShowIdentity(*arrayPlayer.at(seat), player, player.isMe(localId));
   }
   // The table's round is the one being played, which the board would count as finished.

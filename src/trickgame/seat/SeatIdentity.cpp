@@ -66,8 +66,8 @@ void VN_Player::setPlayerAvatar(int avatarIndex, bool isLocalPlayer, bool isActi
   search_.Stop();
   // The server counts the avatars of the players who are present from 1.
   const bool countsFromOne = (isLocalPlayer || isActive) && avatarIndex >= 0;
-  ShowAvatar(PlayerProfile::AvatarSprite(countsFromOne ? avatarIndex - 1 : avatarIndex),
-             isLocalPlayer);
+  // Sized by the place, since a spectator sees someone else at the bottom.
+  ShowAvatar(PlayerProfile::AvatarSprite(countsFromOne ? avatarIndex - 1 : avatarIndex), isMe);
 }
 
 void VN_Player::SetStatusBg(bool isLive) {

@@ -137,6 +137,9 @@ TEST_F(PrivateTable, ALateFriendWatchesWithoutStatisticsAndIsSeatedAtTheNextGame
   EXPECT_TRUE(Shows("spectatorMessage"));
   EXPECT_FALSE(Shows("inviteeFriendPopupScript"));
   EXPECT_EQ(TextOf(AtSeat(0, "lbl_Name")), "Bo");
+  // Bo has the bottom seat's picture, and everyone at the table a status dot.
+  EXPECT_EQ(Find(AtSeat(0, "m_PlayeriCon"))->Get<Sprite>()->Height(), 120);
+  for (int place = 0; place < 4; ++place) EXPECT_TRUE(Shows(AtSeat(place, "m_iConStatus")));
   host.Command(1001, {{"message", "Hello"}});
   Step(2);
   EXPECT_EQ(TextOf(AtSeat(0, "m_ChatMsg")), "Hello");
