@@ -91,6 +91,23 @@ std::unique_ptr<GameObject> GameObject::Detach() {
   return self;
 }
 
+int GameObject::SiblingIndex() const {
+  if (!parent_) return 0;
+  const auto& siblings = parent_->children_;
+  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<GameObject>::get) -
+                          siblings.begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  GameObject& above = *parent_;
+  std::unique_ptr<GameObject> self = Detach();
+  auto& siblings = above.children_;
+  const auto place = std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings));
+  siblings.insert(siblings.begin() + place, std::move(self));
+  parent_ = &above;
+}
+
 std::vector<Ref<GameObject>> GameObject::Children() const {
   std::vector<Ref<GameObject>> children;
   children.reserve(children_.size());

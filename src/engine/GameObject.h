@@ -58,6 +58,10 @@ class GameObject final : public Tracked {
   // Keeps the position, scale and angle on the screen.
   void SetParentInPlace(Ref<GameObject> parent);
   std::vector<Ref<GameObject>> Children() const;
+  // Its place among its parent's children, which are drawn in that order.
+  int SiblingIndex() const;
+  // Moves it to that place; an index past the last puts it last.
+  void SetSiblingIndex(int index);
   // Follows names down, as in "Row/lbl_Name", also through hidden objects.
   Ref<GameObject> Child(std::string_view path) const;
   // "A/B/C", from the top of the scene.

@@ -34,10 +34,14 @@ TEST_F(Dealer, PaysOutAPotTooLargeForItsLabelWithinThreeSecondsOfFlights) {
 
 TEST_F(Dealer, ASideShowIsAnsweredOrRunsOutAfterTenSeconds) {
   Deal({0, 1, 2}, 1);
+  table().playerTurn = 2;
+  controller().onPlayerShowRequestRequest();
   table().playerTurn = 1;
   server.received.clear();
   for (const char* answer : {"m_AcceptSideShowButton", "m_RejectSideShowButtn"}) {
     controller().onPlayerShowRequestRequest();
+    // The rings of the request before it stop.
+    EXPECT_EQ(FindAll("CircularAnimation").size(), 2u);
     Run(2.5);
     EXPECT_TRUE(Sees("Remaining 8 secs") && controller().sideShowInProgress);
     Tap(answer);
@@ -97,6 +101,7 @@ TEST_F(Dealer, TheVsScreenBorrowsTwoAvatarsAndGivesThemBack) {
   table().playerTurn = 1;
   const VsScreenScript& vs = *dealer().vsScreenScript;
   const Ref<GameObject> home = HolderOf(3);
+  const int place = Seat(3).PlayerIcon->gameObject()->SiblingIndex();
   const auto& sounds = RecordSounds();
 
   for (const bool isSoundOn : {false, true}) {
@@ -110,6 +115,8 @@ TEST_F(Dealer, TheVsScreenBorrowsTwoAvatarsAndGivesThemBack) {
     Run(2);
     EXPECT_EQ(HolderOf(3), home);
     EXPECT_EQ(Seat(3).PlayerIcon->gameObject()->LocalPose(), Pose());
+    // Under the dealer's mark, as before.
+    EXPECT_EQ(Seat(3).PlayerIcon->gameObject()->SiblingIndex(), place);
     EXPECT_EQ(vs.VsRedBg->position, Vec2(500, 0));
     EXPECT_TRUE(CanTap("m_TipButton"));
     Run(2.8);

@@ -156,8 +156,11 @@ TEST_F(WholeGame, Seated) {
 }
 
 TEST_F(WholeGame, AsASpectator) {
-  const int stored = PlayerProfile::CurrentChips();
+  // Too few to cover a boot, which is no reason for the seats he watches to pack.
+  const int stored = 100;
+  PlayerProfile::CurrentChips(stored);
   Deal({0, 2, 4}, kWatching);
+  EXPECT_EQ(ChipsOnTable(), 3u);
   EXPECT_EQ(Seat(0).playerNameLabel->text, "Asha");
   EXPECT_EQ(Seat(4).playerNameLabel->text, "Emeka");
   EXPECT_EQ(TextOf("tablePotValue"), "450");
@@ -196,6 +199,7 @@ TEST_F(WholeGame, AsASpectator) {
 
   EXPECT_EQ(PlayerProfile::CurrentChips(), stored);
   EXPECT_TRUE(server.Commands(NetworkHandling::TP_BET).empty());
+  EXPECT_THAT(topics, ElementsAre("//TP_01_a_Tap", "//TP_05_a_End_Game"));
 }
 
 TEST_F(WholeGame, EndsWithItsReason) {

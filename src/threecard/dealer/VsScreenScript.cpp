@@ -62,6 +62,8 @@ Routine VsScreenScript::PlayerAnimation(Ref<GameObject> PlayerObj, Ref<GameObjec
   PlaySound(VsSoundEffect);
 
   const Ref<GameObject> seat = PlayerObj->Parent();
+  // So that what covers the avatar at its seat, like the dealer's mark, covers it again.
+  const int place = PlayerObj->SiblingIndex();
   SetLayer(PlayerObj, kLayer);
   Reparent(PlayerObj, parent, PlayerObj->WorldPosition());
   Tween::Position(PlayerObj, kOnSide, fTime);
@@ -69,6 +71,7 @@ Routine VsScreenScript::PlayerAnimation(Ref<GameObject> PlayerObj, Ref<GameObjec
 
   m_OverLay->SetActive(false);
   Reparent(PlayerObj, seat, parent->WorldPosition());
+  PlayerObj->SetSiblingIndex(place);
   Tween::Position(PlayerObj, {}, fTime);
   SetLayer(PlayerObj, {});
 }

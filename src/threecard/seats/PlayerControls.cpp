@@ -108,7 +108,7 @@ void PlayerEntity::ShowStake(int value) {
 }
 
 void PlayerEntity::placeBet(int value, const BetCallback& callback) {
-  const bool isCovered = value <= PlayerProfile::CurrentChips();
+  const bool isCovered = Constant::myPos < 0 || value <= PlayerProfile::CurrentChips();
   if (isCovered) {
     EnableObjects();
     m_PlayerStatusBg->SetActive(true);

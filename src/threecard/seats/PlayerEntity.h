@@ -50,7 +50,8 @@ class PlayerEntity : public SeatView {
   void UpdateLableValue();
   void activateSeeButton() { seeActionBg->SetActive(true); }
   void deactivateSeeButton();
-  // A bet above the wallet is not placed, and counts as a tap on Pack.
+  // A bet above the wallet is not placed, and counts as a tap on Pack. A spectator's own wallet
+  // has no say in what the player on this seat bets.
   void placeBet(int value, const BetCallback& callback = {}) override;
   void requestSideShow();
   void disable() { stopTimer(); }

@@ -115,7 +115,8 @@ void NetworkHandling::onEndTurn(const Table& /*tbl*/, const Player& plr) {
 
 // While a side show is decided, the turn is with the player who was asked.
 void NetworkHandling::onPlayerShowRequestRequest() {
-  activeCircular.clear();
+  // An earlier request that nobody answered would otherwise keep its rings turning.
+  stopAllCircular();
   sideShowInProgress = true;
   const std::string asked = StartCircular(table.playerTurn);
   const std::string asking = StartCircular(table.getNextPlayerPosition());
