@@ -6,6 +6,7 @@
 
 #include "drive/Driver.h"
 #include "engine/Collider.h"
+#include "engine/Screen.h"
 #include "engine/Stage.h"
 #include "engine/Time.h"
 #include "engine/widgets/Widget.h"
@@ -82,7 +83,13 @@ void Perform(Driver& driver, std::string_view command, std::string_view argument
   } else if (command == "tap") {
     Require(!argument.empty(), "tap NAME, or tap X Y");
     const std::optional<Vec2> point = PopPoint(rest);
-    driver.TapAt(point && rest.empty() ? *point : Driver::ReachOf(argument));
+    if (!point || !rest.empty()) {
+      driver.TapAt(Driver::ReachOf(argument));
+    } else if (Screen::Area().Contains(*point)) {
+      driver.TapAt(*point);
+    } else {
+      throw DriverError("no finger reaches " + std::string(argument) + ", off the screen");
+    }
   } else if (command == "drag") {
     const std::optional<Vec2> by = PopPoint(rest);
     Require(by && !rest.empty(), "drag NAME DX DY");
