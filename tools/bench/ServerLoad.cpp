@@ -242,9 +242,8 @@ void MeasureServer(int clients, Seconds length) {
   asio::steady_timer pings(crowd.io), samples(crowd.io), phases(crowd.io);
   // Each player pings in its own moment of the period, as players who came at different times do.
   std::size_t nextToPing = 0;
-  Every(pings, kPingEvery / static_cast<int>(players.size()), [&] {
-    players[nextToPing++ % players.size()]->Ping();
-  });
+  Every(pings, kPingEvery / static_cast<int>(players.size()),
+        [&] { players[nextToPing++ % players.size()]->Ping(); });
   double peakResident = 0;
   Every(samples, std::chrono::seconds(1),
         [&] { peakResident = std::max(peakResident, ResidentMiB(server.Pid())); });
