@@ -24,8 +24,8 @@ constexpr char kHomeButton[] = "m_PlayWithComButton";
 
 // Parts of the names of buttons that lead out, the most promising first.
 constexpr std::array kWaysOut = {
-    "m_PositiveButton", "ExitLobby", "ReConnect", "Close", "m_Ok", "m_No",
-    "Cancel",           "Back",      "Button"};
+    "m_PositiveButton", "ExitLobby", "ReConnect",    "Close", "m_Ok", "m_No",
+    "Cancel",           "Back",      "m_MenuButton", "Button"};
 
 std::string_view NameIn(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
@@ -138,10 +138,13 @@ void Game::PressTowardsHome() {
     Tap("m_PlayerInput");
     if (TextInput::Selected()) Type("Asha");
   }
+  // At home a Yes leads on, to the tutorial or out of the game; at a table it confirms leaving.
+  const bool atHome = CurrentScene() == kMainScene || CurrentScene() == kTrickHomeScene;
   for (const std::string_view way : kWaysOut) {
     if (dice_.OneIn(5)) continue;
-    const auto button = AnyTouchable([way](const std::string& path) {
-      return NameIn(path).find(way) != std::string::npos && NameIn(path) != "m_YesButton";
+    const auto button = AnyTouchable([way, atHome](const std::string& path) {
+      return NameIn(path).find(way) != std::string::npos &&
+             !(atHome && NameIn(path) == "m_YesButton");
     });
     if (button) return TapAt(button->point);
   }
