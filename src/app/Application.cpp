@@ -7,6 +7,7 @@
 #include "core/connection/Connector.h"
 #include "core/scene/SceneNames.h"
 #include "core/startup/GameManager.h"
+#include "engine/Atlas.h"
 #include "engine/Fonts.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
@@ -41,6 +42,7 @@ Application::Application(Options options, std::shared_ptr<platform::Clock> clock
   services.shell->showNotice = ui::ShowNotice;
   platform::Install(std::move(services));
   Fonts::Require();
+  Atlas::KeepRasterisedIn(folders.cache / "pictures");
 
   if (options_.seed) Random::Seed(*options_.seed);
   Screen::Resize(options_.size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,5 +19,9 @@ std::optional<Vec2> NaturalSize(std::string_view name);
 std::vector<std::string> NamesStartingWith(std::string_view prefix);
 // Null when there is no such picture.
 BitmapPtr Rasterise(std::string_view name, int width, int height);
+
+// Keeps the large pictures drawn for the screen in that folder, so that the next run reads them
+// back instead of drawing them again.
+void KeepRasterisedIn(const std::filesystem::path& folder);
 
 }  // namespace varnock::Atlas

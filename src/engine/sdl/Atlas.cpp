@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/sdl/KeptPictures.h"
 #include "engine/sdl/Picture.h"
 #include "platform/Folders.h"
 
@@ -77,6 +78,10 @@ BitmapPtr Atlas::Rasterise(std::string_view name, int width, int height) {
   const Vec2 size(width, height);
   return std::make_shared<Bitmap>(
       ToBitmap(sdl::Rasterise(*picture, sdl::SideOf(size.x), sdl::SideOf(size.y))));
+}
+
+void Atlas::KeepRasterisedIn(const std::filesystem::path& folder) {
+  sdl::KeptPictures::UseFolder(folder);
 }
 
 }  // namespace varnock

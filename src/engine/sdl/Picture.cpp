@@ -3,11 +3,13 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cstdio>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/sdl/KeptPictures.h"
 #include "engine/sdl/Sdl.h"
 #include "engine/sdl/Stamp.h"
 #include "engine/sdl/Typeface.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr int kDeepestNesting = 8;
 // Opaque pictures of more pixels than this are backdrops, whose gradients would show bands.
 constexpr std::size_t kDitherAbove = 256 * 256;
+// Pictures that draw faster than this are not kept on disk: reading them back would gain little.
+constexpr std::chrono::milliseconds kWorthKeeping{3};
 
 Image RasteriseNested(const Picture& picture, int width, int height, int depth);
 
@@ -199,10 +203,18 @@ Image Rasterise(const Picture& picture, int width, int height) {
 }
 
 Image RasteriseOver(const Picture& picture, Vec2 size, int width, int height) {
-  Image image = picture.border == Border() ? Rasterise(picture, width, height)
-                                           : Sliced(picture, size, width, height);
+  const bool sliced = picture.border != Border();
+  std::string key = fmt::format("{} {} {}", picture.file.stem().string(), width, height);
+  if (sliced) key += fmt::format(" over {:.0f} {:.0f}", size.x, size.y);
+  if (std::optional<Image> kept = KeptPictures::Find(picture, key, width, height)) return *kept;
+
+  const auto began = std::chrono::steady_clock::now();
+  Image image = sliced ? Sliced(picture, size, width, height) : Rasterise(picture, width, height);
   Survey(image);
   if (image.opaque && image.pixels.size() > kDitherAbove) Dither(image);
+  if (std::chrono::steady_clock::now() - began >= kWorthKeeping) {
+    KeptPictures::Keep(picture, key, image);
+  }
   return image;
 }
 

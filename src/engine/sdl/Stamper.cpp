@@ -13,7 +13,7 @@ namespace {
 constexpr Pixel kMarginColor = PixelOf(Color::Hex(0x090e14));
 
 // The cache holds this many screens of pixels, and no less in a small window.
-constexpr float kCachedScreens = 3;
+constexpr float kCachedScreens = 2.5f;
 
 // Turning an image blurs it by half a pixel, which shows unless the screen's pixels are tiny.
 constexpr float kTurnedSharpening = 1.5f, kSharpenBelowDensity = 1.6f;

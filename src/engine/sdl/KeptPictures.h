@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/sdl/Image.h"
+#include "engine/sdl/Picture.h"
+
+// Large rasterised pictures, kept on disk between runs: drawing a backdrop takes several frames,
+// reading it back a fraction of one. A kept image names its picture's files by a fingerprint of
+// their bytes, so an edited picture is drawn afresh.
+namespace varnock::sdl::KeptPictures {
+
+// Until this is called nothing is kept. Starts the folder afresh when it has grown too large.
+void UseFolder(const std::filesystem::path& folder);
+
+// `key` tells apart the sizes at which one picture is drawn.
+std::optional<Image> Find(const Picture& picture, const std::string& key, int width, int height);
+void Keep(const Picture& picture, const std::string& key, const Image& image);
+
+}  // namespace varnock::sdl::KeptPictures
