@@ -67,6 +67,33 @@ TEST_F(Touch, ADragIsNeverAlsoAClickButAQuickTapIsNeverMissed) {
   EXPECT_EQ(clicks.size(), 3u);
 }
 
+TEST_F(Touch, AButtonSinksWhileHeldAndTellsItsPressClickAndSound) {
+  const std::vector<std::string>& sounds = RecordSounds();
+  const Ref<GameObject> button = ui::Button({}, "Go", "Go", {});
+  const Ref<ClickSound> sound = button->Add<ClickSound>();
+  sound->clip = {"ButtonTap"};
+  std::vector<std::string> presses;
+  OnPress(button, [&](Ref<GameObject>, bool down) { presses.push_back(down ? "down" : "up"); });
+  OnClick(button, [this](Ref<GameObject> go) { clicks.push_back(go->name); });
+  // As drawn: the button's own picture comes first.
+  const auto drawnScale = [] { return Stage().Draw().at(0).pose.scale.x; };
+  const float scale = drawnScale();
+
+  Press({});
+  EXPECT_LT(drawnScale(), scale);
+  EXPECT_THAT(sounds, testing::IsEmpty());
+  Release();
+  EXPECT_EQ(drawnScale(), scale);
+  EXPECT_THAT(presses, ElementsAre("down", "up"));
+  EXPECT_THAT(clicks, ElementsAre("Go"));
+  EXPECT_THAT(sounds, ElementsAre("ButtonTap"));
+
+  sound->trigger = ClickSound::Trigger::Press;
+  Drag("Go", {0, 100});
+  EXPECT_THAT(clicks, ElementsAre("Go"));
+  EXPECT_THAT(sounds, ElementsAre("ButtonTap", "ButtonTap"));
+}
+
 TEST_F(Touch, AListScrollsByDragAndWheelAndClipsItsRows) {
   const Ref<ScrollView> list = ui::ScrollList({}, "List", {}, {300, 200});
   const Ref<GridLayout> rows = ui::Grid(list->content, "Rows", {}, {300, 100}, 1);
