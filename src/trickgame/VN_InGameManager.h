@@ -176,9 +176,12 @@ class VN_InGameManager : public Component {
   void onForceDisconnection(const net::Object& reply);
 
   // online/Seating.cpp
-  void onPlayerJoined(const Constant::Player& player, const RoundResults& results);
+  void onPlayerJoined(const Constant::Player& player, const RoundResults& results,
+                      const std::vector<Constant::CallBet>& callBets);
   // For a spectator, and for a player who has come back. Neither sees cards before the next deal.
-  void ShowGameUnderWay(const RoundResults& results);
+  // The bids and tricks of the round under way are shown as the server counts them.
+  void ShowGameUnderWay(const RoundResults& results,
+                        const std::vector<Constant::CallBet>& callBets);
   void onPlayerLeft(const Constant::Player& player);
   void onGameStart();
   void startGame();

@@ -81,7 +81,8 @@ void VN_InGameManager::HandleReply(int action, const net::Object& reply) {
     case ON_PLAYER_FORCE_ROOM_DISCONNECTION: onForceDisconnection(reply); break;
     case ON_PLAYER_JOINED:
       FireRoundStarted();
-      onPlayerJoined(PlayerIn(reply), GetResults(reply, "results").value_or(RoundResults()));
+      onPlayerJoined(PlayerIn(reply), GetResults(reply, "results").value_or(RoundResults()),
+                     GetCallBets(reply));
       break;
     case ON_PLAYER_LEFT: onPlayerLeft(PlayerIn(reply)); break;
     case ON_GAME_STARTED: onGameStart(); break;

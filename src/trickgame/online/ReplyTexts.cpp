@@ -39,6 +39,21 @@ std::optional<std::vector<Card>> GetCards(const net::Object& reply, std::string_
   return rules::ReadCardOrList(*text);
 }
 
+std::vector<Constant::CallBet> GetCallBets(const net::Object& reply) {
+  const JsonArrayPtr bids = ParseArray(reply.FindString("callBets").value_or(""));
+  if (!bids) return {};
+  try {
+    return Util::Select(*bids, [](const JsonValue& bid) {
+      const JsonObjectPtr entry = bid.AsObject();
+      if (!entry) throw net::BadData("a bid is not an object");
+      return Constant::CallBet{.current = entry->At("current").ToInt(),
+                               .bet = entry->At("bet").ToInt()};
+    });
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 std::optional<std::vector<Card>> GetDrawnCards(const net::Object& reply) {
   const net::Array* texts = reply.FindArray("cards");
   if (!texts) return std::nullopt;

@@ -17,5 +17,8 @@ std::optional<RoundResults> GetResults(const net::Object& reply, std::string_vie
 std::optional<std::vector<Card>> GetCards(const net::Object& reply, std::string_view cardKey);
 // The dealer draw comes as an array with a text for each card.
 std::optional<std::vector<Card>> GetDrawnCards(const net::Object& reply);
+// Each seat's bid and tricks so far, in the server's order; empty when the text does not hold a
+// list of them.
+std::vector<Constant::CallBet> GetCallBets(const net::Object& reply);
 
 }  // namespace varnock::ReplyTexts

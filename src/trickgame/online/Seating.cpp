@@ -21,14 +21,16 @@ void ShowIdentity(VN_Player& view, const Constant::Player& player, bool isLocalP
 
 }  // namespace
 
-void VN_InGameManager::onPlayerJoined(const Constant::Player& player, const RoundResults& results) {
+void VN_InGameManager::onPlayerJoined(const Constant::Player& player, const RoundResults& results,
+                                      const std::vector<Constant::CallBet>& callBets) {
   const bool isMe = player.isMe(localId);
   const bool holdsCards = player.cards && !player.cards->empty();
   if (isMe && player.isSpectator) {
     iAmSpectator = true;
     spectatorMessage->SetActive(true);
   }
-  if (isMe && (player.isSpectator || holdsCards || table.isActive)) ShowGameUnderWay(results);
+  if (isMe && (player.isSpectator || holdsCards || table.isActive))
+    ShowGameUnderWay(results, callBets);
   if (player.isSpectator) return;
 
   setStatus(player);
@@ -43,14 +45,23 @@ void VN_InGameManager::onPlayerJoined(const Constant::Player& player, const Roun
   }
 }
 
-void VN_InGameManager::ShowGameUnderWay(const RoundResults& results) {
+void VN_InGameManager::ShowGameUnderWay(const RoundResults& results,
+                                        const std::vector<Constant::CallBet>& callBets) {
   model.round = table.round;
   ShowRoundLabel();
   if (table.dealer >= 0) FollowDealer();
+  const bool hasBids = callBets.size() == table.players.size();
+  const std::vector<Constant::CallBet> bids =
+      hasBids ? table.adjustCallbetsPositioning_1(callBets) : callBets;
   for (size_t seat = 0; seat < table.players.size(); ++seat) {
     const Constant::Player& player = table.players[seat];
-    arrayPlayer.at(seat)->SetStatusBg(player.isActive);
-    ShowIdentity(*arrayPlayer.at(seat), player, player.isMe(localId));
+    VN_Player& view = *arrayPlayer.at(seat);
+    view.SetStatusBg(player.isActive);
+    ShowIdentity(view, player, player.isMe(localId));
+    if (!hasBids) continue;
+    view.iHandsBid = bids[seat].bet;
+    view.iCurrentHandCount = bids[seat].current;
+    view.ShowTricksAndBid();
   }
   // The table's round is the one being played, which the board would count as finished.
   if (!results.empty()) drawResults(results, static_cast<int>(results.size()));

@@ -76,7 +76,7 @@ void OnlineTable::Enter(const char* roundType, bool isHost, bool isInvited) {
   Settings::isAutoJoinMode = isInvited;
   Settings::ReasonString.reset();
   linesRead_ = server.sent.size();
-  wasDealt_ = false;
+  wasDealt_ = countsKnown_ = false;
   uncheckedResults_.reset();
 
   const size_t readyBefore = server.Commands(600).size();
@@ -129,9 +129,19 @@ std::vector<net::Object> OnlineTable::PlayFrame() {
 void OnlineTable::Check(const net::Object& reply) {
   const int action = reply.GetInt("action");
   const int place = reply.Has("player") ? PlaceOf(reply, reply.GetObject("player")) : 0;
+  if (action == 800 && reply.GetObject("player").GetInt("lid") == lid_) {
+    const std::vector<Constant::CallBet> bids = ReplyTexts::GetCallBets(reply);
+    for (int seat = 0; seat < std::ssize(bids); ++seat) {
+      const int at = PlaceOf(reply, SeatsIn(reply).at(seat).AsObject());
+      bids_[at] = bids[seat].bet;
+      tricksWon_[at] = bids[seat].current;
+    }
+    countsKnown_ = !bids.empty();
+  }
   if (action == 805) {
     hand_ = rules::ReadCardList(reply.GetString("cards"));
     wasDealt_ = !hand_.empty();
+    countsKnown_ = true;
     trick_.clear();
     tricksWon_.clear();
   }
@@ -150,7 +160,7 @@ void OnlineTable::Check(const net::Object& reply) {
   }
   if (action == 809) {
     uncheckedResults_ = reply;
-    for (int at = 0; wasDealt_ && at < kTrickSeats; ++at) {
+    for (int at = 0; countsKnown_ && at < kTrickSeats; ++at) {
       EXPECT_EQ(TextOf(AtSeat(at, "Tricks/lbl_Hand")),
                 fmt::format("{}/{}", tricksWon_[at], bids_[at]));
     }

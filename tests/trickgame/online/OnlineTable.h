@@ -51,6 +51,8 @@ class OnlineTable : public TrickTableTest {
   size_t linesRead_ = 0;
   // From a deal on; a spectator and a player who has come back have missed it.
   bool wasDealt_ = false;
+  // Each seat's bid and tricks, from a deal on or as the server told on joining.
+  bool countsKnown_ = false;
   std::vector<Card> hand_;
   // By place.
   std::map<int, std::string> trick_;

@@ -1,3 +1,4 @@
+#include "foundation/util/Lists.h"
 #include "support/Cards.h"
 #include "trickgame/online/OnlineTable.h"
 #include "trickgame/online/ReplyTexts.h"
@@ -62,6 +63,21 @@ TEST(ResultsText, KeepsTheNumbersOfEachRound) {
   for (const auto& [text, rounds] : cases) {
     EXPECT_EQ(ReplyTexts::GetResults({{"results", text}}, "results"), rounds) << text;
   }
+}
+
+TEST(CallBetsText, GivesEachSeatsBidAndTricksOrNothing) {
+  const struct {
+    const char* text;
+    std::vector<int> bets;
+  } cases[] = {{R"([{"current":2,"bet":4},{"current":0,"bet":1}])", {4, 1}},
+               {R"([{"current":2}])", {}},
+               {"[3]", {}},
+               {"rubbish", {}}};
+  for (const auto& [text, bets] : cases) {
+    const std::vector<Constant::CallBet> read = ReplyTexts::GetCallBets({{"callBets", text}});
+    EXPECT_EQ(Util::Select(read, &Constant::CallBet::bet), bets) << text;
+  }
+  EXPECT_THAT(ReplyTexts::GetCallBets({}), IsEmpty());
 }
 
 TEST_F(Replies, BidsAreShownTogetherAndHoldTheTurnForTwoSeconds) {
