@@ -101,7 +101,16 @@ Guest Table::NewComputer() {
   } while (IsLidTaken(lid));
   computerLids_.insert(lid);
   const int number = static_cast<int>(computerLids_.size());
-  const int avatar = (firstName_ + number) % ComputerAvatarCount();
+  // Nobody should find their own picture, or another computer player's, on a computer player.
+  const auto isTaken = [this](int avatar) {
+    return computerAvatars_.contains(avatar) ||
+           std::any_of(guests_.begin(), guests_.end(),
+                       [avatar](const Guest& guest) { return guest.avatar == avatar; });
+  };
+  const int count = ComputerAvatarCount();
+  int avatar = (firstName_ + number) % count;
+  for (int step = 0; step < count && isTaken(avatar); ++step) avatar = (avatar + 1) % count;
+  computerAvatars_.insert(avatar);
   return {.id = kFirstComputerId + number,
           .lid = lid,
           .name = std::string(ComputerName(avatar)),

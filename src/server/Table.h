@@ -102,6 +102,7 @@ class Table {
   Amounts stakes_;
   int firstName_;
   std::set<int> computerLids_;
+  std::set<int> computerAvatars_;
 };
 
 }  // namespace varnock::server

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "server/trick/TrickFixture.h"
 
 namespace varnock::test {
@@ -32,6 +34,15 @@ TEST_F(TrickSeating, APublicTableStartsAfterFiveSecondsWithComputerPlayers) {
       "isBot":false,"isActive":true,"isDealer":false,"isSpectator":false})"));
   EXPECT_TRUE(SeatIn(start, 2).GetBool("isBot") && SeatIn(start, 3).GetBool("isBot"));
   EXPECT_NE(TableId(Seated(4)), TableId(first));
+}
+
+TEST_F(TrickSeating, NoTwoAtATableWearTheSamePicture) {
+  for (int game = 0; game < 48; ++game) {
+    const Object start = rig.Await(Seated(1), 802);
+    std::set<int> avatars;
+    for (int seat = 0; seat < 4; ++seat) avatars.insert(SeatIn(start, seat).GetInt("avatar"));
+    EXPECT_EQ(avatars.size(), 4U) << game;
+  }
 }
 
 TEST_F(TrickSeating, APrivateTableIsFoundByItsPinAndStartedOnlyByItsHost) {
