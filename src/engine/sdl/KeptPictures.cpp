@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cstring>
+#include <fstream>
 #include <system_error>
 
 #include "platform/Files.h"
@@ -77,19 +78,21 @@ void UseFolder(const fs::path& where) {
 std::optional<Image> Find(const Picture& picture, const std::string& key, int width, int height) {
   if (!IsWorthKeeping(width, height)) return std::nullopt;
   try {
-    const std::optional<std::string> kept = platform::ReadFile(FileFor(key));
-    if (!kept || kept->size() < sizeof(Header)) return std::nullopt;
+    // Read straight into the image: a backdrop is megabytes, and every copy of it shows.
+    std::ifstream kept(FileFor(key), std::ios::binary);
     Header header{};
-    std::memcpy(&header, kept->data(), sizeof header);
-    const std::size_t pixels = static_cast<std::size_t>(width) * height;
+    if (!kept.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
     if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.format != kFormat ||
         header.width != width || header.height != height ||
-        kept->size() != sizeof header + pixels * sizeof(Pixel) ||
         header.fingerprint != Fingerprint(picture.file)) {
       return std::nullopt;
     }
     Image image(width, height);
-    std::memcpy(image.pixels.data(), kept->data() + sizeof header, pixels * sizeof(Pixel));
+    const auto bytes = static_cast<std::streamsize>(image.pixels.size() * sizeof(Pixel));
+    if (!kept.read(reinterpret_cast<char*>(image.pixels.data()), bytes) ||
+        kept.peek() != std::ifstream::traits_type::eof()) {
+      return std::nullopt;
+    }
     image.opaque = header.opaque != 0;
     image.inked = Intersection({header.inked[0], header.inked[1], header.inked[2], header.inked[3]},
                                image.Bounds());

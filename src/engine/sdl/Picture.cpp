@@ -206,7 +206,9 @@ Image RasteriseOver(const Picture& picture, Vec2 size, int width, int height) {
   const bool sliced = picture.border != Border();
   std::string key = fmt::format("{} {} {}", picture.file.stem().string(), width, height);
   if (sliced) key += fmt::format(" over {:.0f} {:.0f}", size.x, size.y);
-  if (std::optional<Image> kept = KeptPictures::Find(picture, key, width, height)) return *kept;
+  if (std::optional<Image> kept = KeptPictures::Find(picture, key, width, height)) {
+    return *std::move(kept);
+  }
 
   const auto began = std::chrono::steady_clock::now();
   Image image = sliced ? Sliced(picture, size, width, height) : Rasterise(picture, width, height);
