@@ -1,6 +1,7 @@
 #include "engine/Atlas.h"
 
 #include <map>
+#include <mutex>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -50,6 +51,9 @@ void ReadHeader(sdl::Picture& picture) {
 }  // namespace
 
 const sdl::Picture* sdl::FindPicture(std::string_view name) {
+  // Pictures are drawn on several threads, and each reads its size on first use.
+  static std::mutex reading;
+  const std::lock_guard lock(reading);
   const auto found = Pictures().find(name);
   if (found == Pictures().end()) return nullptr;
   if (found->second.size == Vec2()) ReadHeader(found->second);

@@ -25,6 +25,14 @@ class ImageCache {
     return found->second.entry;
   }
 
+  // Null when there is none yet; else the same as Get.
+  const Entry* Find(const std::string& key) {
+    const auto found = slots_.find(key);
+    if (found == slots_.end()) return nullptr;
+    found->second.lastUsed = frame_;
+    return &found->second.entry;
+  }
+
   // What the frame has used stays, whatever the budget.
   void EndFrame(std::size_t budgetInBytes);
 

@@ -77,9 +77,24 @@ std::vector<Stamp> Stamper::Prepare(const DrawList& frame, Viewport viewport, Qu
   previousScales_ = std::exchange(scales_, {});
   const Box window{0, 0, viewport.width, viewport.height};
   const Box screen = Intersection(window, SnappedBox(viewport.Area(), viewport));
+  // Items whose pictures are new wait while the rest are prepared, and are done once those are.
+  std::vector<std::optional<Stamp>> prepared(frame.size());
+  std::vector<std::size_t> waiting;
+  drawingAside_ = true;
+  for (std::size_t index = 0; index < frame.size(); ++index) {
+    waits_ = false;
+    prepared[index] = StampFor(frame[index], screen);
+    if (waits_) waiting.push_back(index);
+  }
+  drawingAside_ = false;
+  if (!waiting.empty()) {
+    for (PictureJobs::Done& done : jobs_.Finish()) {
+      cache_.Get(done.key, [&] { return Entry{Share(std::move(done.image))}; });
+    }
+    for (const std::size_t index : waiting) prepared[index] = StampFor(frame[index], screen);
+  }
   std::vector<Stamp> stamps{{.tint = kMarginColor, .box = window}};
-  for (const DrawItem& item : frame) {
-    auto stamp = StampFor(item, screen);
+  for (std::optional<Stamp>& stamp : prepared) {
     if (stamp && !stamp->box.Empty()) stamps.push_back(*std::move(stamp));
   }
   cache_.EndFrame(CacheBudget(viewport));
@@ -138,9 +153,18 @@ Stamper::Entry Stamper::Render(const PictureDraw& picture, Vec2 size, Vec2 densi
   const int width = SideOf(size.x * density.x), height = SideOf(size.y * density.y);
   std::string key = fmt::format("picture {} {} {}", width, height, picture.name);
   if (source->border != Border()) key += fmt::format(" over {:.0f} {:.0f}", size.x, size.y);
+  const Entry* drawn = cache_.Find(key);
+  if (!drawn && drawingAside_) {
+    jobs_.Add({key, source, size, width, height});
+    waits_ = true;
+    return {};
+  }
   ImagePtr image =
-      cache_.Get(key, [&] { return Entry{Share(RasteriseOver(*source, size, width, height))}; })
-          .image;
+      drawn
+          ? drawn->image
+          : cache_
+                .Get(key, [&] { return Entry{Share(RasteriseOver(*source, size, width, height))}; })
+                .image;
   if (!whole) {
     key += fmt::format(" filled {} {} {:.3f}", fmt::underlying(picture.fill), picture.invertFill,
                        picture.fillAmount);

@@ -7,6 +7,7 @@
 #include "engine/DrawList.h"
 #include "engine/Viewport.h"
 #include "engine/sdl/ImageCache.h"
+#include "engine/sdl/PictureJobs.h"
 #include "engine/sdl/Stamp.h"
 
 namespace varnock::sdl {
@@ -37,6 +38,9 @@ class Stamper {
   Entry Render(const SolidDraw& solid, Vec2 size, Vec2 density);
 
   ImageCache cache_;
+  PictureJobs jobs_;
+  bool drawingAside_ = false;  // new pictures go to the jobs, and their items wait
+  bool waits_ = false;         // for the item at hand
   Viewport viewport_;
   Quality quality_ = Quality::Final;
   Scales scales_, previousScales_;

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <map>
+#include <mutex>
 #include <numeric>
 
 #include "engine/sdl/Filters.h"
@@ -15,6 +16,12 @@ namespace {
 constexpr char32_t kJoiner = 0x200d, kEmojiStyle = 0xfe0f, kKeycap = 0x20e3;
 constexpr float kCapitalHeight = 0.72f;  // ems
 constexpr SDL_Color kPlainInk{255, 255, 255, 255};
+
+// The fonts and what is measured with them are shared by every thread that draws.
+std::mutex& FontsInUse() {
+  static std::mutex mutex;
+  return mutex;
+}
 
 struct Character {
   char32_t code;
@@ -123,6 +130,7 @@ Run EmojiRun(const std::string& emoji, float size) {
 }  // namespace
 
 Glyphs Shape(std::string_view text, FontWeight weight) {
+  const std::lock_guard lock(FontsInUse());
   Glyphs glyphs;
   for (std::string before; !text.empty();) {
     Glyph glyph = TakeGlyph(text, weight);
@@ -140,6 +148,7 @@ float WidthOf(const Glyphs& line) {
 }
 
 Image RenderLine(const Glyphs& line, FontWeight weight, float size, Pixel ink) {
+  std::unique_lock lock(FontsInUse());
   std::vector<Run> runs;
   int width = 0;
   for (auto glyph = line.begin(); glyph != line.end();) {
@@ -149,6 +158,7 @@ Image RenderLine(const Glyphs& line, FontWeight weight, float size, Pixel ink) {
                                    : LetterRun(letters, weight, size, ink));
     width += runs.back().image.width;
   }
+  lock.unlock();
   constexpr float kReach = 0.66f;  // ems from the middle: room for accents and descenders
   const int middle = SideOf(size * kReach + 1);
   Image image(width, 2 * middle);
