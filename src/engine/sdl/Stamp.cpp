@@ -1,6 +1,11 @@
 #include "engine/sdl/Stamp.h"
 
+#include <algorithm>
 #include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace varnock::sdl {
 namespace {
@@ -17,29 +22,86 @@ inline void Blend(Pixel& below, Pixel above, Pixel tint) {
   below = AlphaOf(above) == 255 ? above : Over(above, below);
 }
 
-void PaintSolid(Image& target, Pixel color, Box box) {
-  for (int y = box.top; y < box.bottom; ++y) {
-    Pixel* const begin = target.Row(y) + box.left;
-    Pixel* const end = begin + box.Width();
-    if (AlphaOf(color) == 255) {
-      std::fill(begin, end, color);
-    } else {
-      std::transform(begin, end, begin, [color](Pixel below) { return Over(color, below); });
+#if defined(__SSE2__)
+// Four pixels at once, each channel worked out exactly as Blend does it, in 16-bit lanes.
+class FourAtOnce {
+ public:
+  explicit FourAtOnce(Pixel tint)
+      : tinted_(tint != kOpaqueWhite),
+        tint_(_mm_setr_epi16(Weight(BlueOf(tint)), Weight(GreenOf(tint)), Weight(RedOf(tint)),
+                             Weight(AlphaOf(tint)), Weight(BlueOf(tint)), Weight(GreenOf(tint)),
+                             Weight(RedOf(tint)), Weight(AlphaOf(tint)))) {}
+
+  // Whether there was anything to paint.
+  bool Blend(Pixel* below, const Pixel* above) const {
+    const __m128i zero = _mm_setzero_si128(), from = Load(above);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(from, zero)) == 0xffff) return false;
+    __m128i low = _mm_unpacklo_epi8(from, zero), high = _mm_unpackhi_epi8(from, zero);
+    if (tinted_) {
+      low = Weighed(low, tint_);
+      high = Weighed(high, tint_);
     }
+    const __m128i under = Load(below);
+    low = _mm_add_epi16(low, Weighed(_mm_unpacklo_epi8(under, zero), Uncovered(low)));
+    high = _mm_add_epi16(high, Weighed(_mm_unpackhi_epi8(under, zero), Uncovered(high)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(below), _mm_packus_epi16(low, high));
+    return true;
   }
-}
+
+ private:
+  static short Weight(unsigned level) { return static_cast<short>(sdl::WeightOf(level)); }
+  static __m128i Load(const Pixel* pixels) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+  }
+  // (channel * weight + 128) >> 8 in every lane.
+  static __m128i Weighed(__m128i channels, __m128i weights) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(channels, weights), _mm_set1_epi16(128)),
+                          8);
+  }
+  // kWhole less the weight of each pixel's alpha, in all four of its lanes.
+  static __m128i Uncovered(__m128i channels) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, 0xff), 0xff);
+    return _mm_sub_epi16(_mm_set1_epi16(kWhole), _mm_add_epi16(alpha, _mm_srli_epi16(alpha, 7)));
+  }
+
+  bool tinted_;
+  __m128i tint_;
+};
+#endif
 
 // Frames and overlays are mostly empty, so it looks at several pixels at once.
 void BlendRow(Pixel* below, const Pixel* above, int count, Pixel tint) {
-  constexpr int kStride = 8;
   int x = 0;
+#if defined(__SSE2__)
+  const FourAtOnce four(tint);
+  for (; x + 4 <= count; x += 4) four.Blend(below + x, above + x);
+#else
+  constexpr int kStride = 8;
   for (; x + kStride <= count; x += kStride) {
     Pixel any = 0;
     for (int i = 0; i < kStride; ++i) any |= above[x + i];
     if (any == 0) continue;
     for (int i = 0; i < kStride; ++i) Blend(below[x + i], above[x + i], tint);
   }
+#endif
   for (; x < count; ++x) Blend(below[x], above[x], tint);
+}
+
+void PaintSolid(Image& target, Pixel color, Box box) {
+  constexpr int kRun = 64;
+  Pixel run[kRun];
+  std::fill_n(run, kRun, color);
+  for (int y = box.top; y < box.bottom; ++y) {
+    Pixel* const begin = target.Row(y) + box.left;
+    Pixel* const end = begin + box.Width();
+    if (AlphaOf(color) == 255) {
+      std::fill(begin, end, color);
+      continue;
+    }
+    for (Pixel* at = begin; at < end; at += kRun) {
+      BlendRow(at, run, static_cast<int>(std::min<std::ptrdiff_t>(kRun, end - at)), kOpaqueWhite);
+    }
+  }
 }
 
 void PaintAligned(Image& target, const Image& image, Vec2 origin, Pixel tint, Box box) {
@@ -117,8 +179,12 @@ void PaintSampled(Image& target, const Image& image, const Placement& at, Pixel 
     if (first >= last) continue;
     std::int64_t u = ToFixed(start.x) + du * first, v = ToFixed(start.y) + dv * first;
     Pixel* row = target.Row(y);
-    for (int x = first; x < last; ++x, u += du, v += dv) {
-      Blend(row[x], sampler.At(u, v), tint);
+    constexpr int kRun = 64;
+    Pixel samples[kRun];
+    for (int x = first; x < last; x += kRun) {
+      const int count = std::min(kRun, last - x);
+      for (int i = 0; i < count; ++i, u += du, v += dv) samples[i] = sampler.At(u, v);
+      BlendRow(row + x, samples, count, tint);
     }
   }
 }
