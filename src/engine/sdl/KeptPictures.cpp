@@ -102,6 +102,21 @@ std::optional<Image> Find(const Picture& picture, const std::string& key, int wi
   }
 }
 
+bool InUse() { return folder.has_value(); }
+
+bool Has(const fs::path& pictureFile, const std::string& key) {
+  if (!folder) return false;
+  try {
+    std::ifstream kept(FileFor(key), std::ios::binary);
+    Header header{};
+    return kept.read(reinterpret_cast<char*>(&header), sizeof header) &&
+           std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.format == kFormat &&
+           header.fingerprint == Fingerprint(pictureFile);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 void Keep(const Picture& picture, const std::string& key, const Image& image) {
   if (!IsWorthKeeping(image.width, image.height)) return;
   try {

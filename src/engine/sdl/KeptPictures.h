@@ -17,6 +17,9 @@ void UseFolder(const std::filesystem::path& folder);
 
 // `key` tells apart the sizes at which one picture is drawn.
 std::optional<Image> Find(const Picture& picture, const std::string& key, int width, int height);
+bool InUse();
+// Whether there is one to find, judged by its header alone.
+bool Has(const std::filesystem::path& pictureFile, const std::string& key);
 void Keep(const Picture& picture, const std::string& key, const Image& image);
 
 }  // namespace varnock::sdl::KeptPictures

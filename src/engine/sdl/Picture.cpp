@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/Atlas.h"
+#include "engine/Viewport.h"
 #include "engine/sdl/KeptPictures.h"
 #include "engine/sdl/Sdl.h"
 #include "engine/sdl/Stamp.h"
@@ -24,6 +26,12 @@ constexpr std::size_t kDitherAbove = 256 * 256;
 constexpr std::chrono::milliseconds kWorthKeeping{3};
 
 Image RasteriseNested(const Picture& picture, int width, int height, int depth);
+
+std::string KeptKey(const Picture& picture, Vec2 size, int width, int height) {
+  std::string key = fmt::format("{} {} {}", picture.file.stem().string(), width, height);
+  if (picture.border != Border()) key += fmt::format(" over {:.0f} {:.0f}", size.x, size.y);
+  return key;
+}
 
 std::string MarkupOf(pugi::xml_node node) {
   std::ostringstream markup;
@@ -204,8 +212,7 @@ Image Rasterise(const Picture& picture, int width, int height) {
 
 Image RasteriseOver(const Picture& picture, Vec2 size, int width, int height) {
   const bool sliced = picture.border != Border();
-  std::string key = fmt::format("{} {} {}", picture.file.stem().string(), width, height);
-  if (sliced) key += fmt::format(" over {:.0f} {:.0f}", size.x, size.y);
+  const std::string key = KeptKey(picture, size, width, height);
   if (std::optional<Image> kept = KeptPictures::Find(picture, key, width, height)) {
     return *std::move(kept);
   }
@@ -218,6 +225,25 @@ Image RasteriseOver(const Picture& picture, Vec2 size, int width, int height) {
     KeptPictures::Keep(picture, key, image);
   }
   return image;
+}
+
+void KeepBackdropsAhead(const std::stop_token& stop, float pixelsPerUnit) {
+  if (!KeptPictures::InUse()) return;
+  const int width = SideOf(kDesignSize.x * pixelsPerUnit);
+  const int height = SideOf(kDesignSize.y * pixelsPerUnit);
+  for (const std::string& name : Atlas::NamesStartingWith("")) {
+    if (stop.stop_requested()) return;
+    try {
+      const Picture* picture = FindPicture(name);
+      if (picture->size != kDesignSize || picture->border != Border() ||
+          KeptPictures::Has(picture->file, KeptKey(*picture, kDesignSize, width, height))) {
+        continue;
+      }
+      RasteriseOver(*picture, kDesignSize, width, height);
+    } catch (const std::exception&) {
+      // The scene that shows it draws it again, and reports what is wrong.
+    }
+  }
 }
 
 }  // namespace varnock::sdl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stop_token>
 #include <string_view>
 
 #include "engine/sdl/Filters.h"
@@ -24,5 +25,9 @@ Image Rasterise(const Picture& picture, int width, int height);
 // The picture over a rectangle of `size` units, as that many pixels: nine-sliced if it has a
 // border.
 Image RasteriseOver(const Picture& picture, Vec2 size, int width, int height);
+
+// Draws each picture of the screen's size at that scale and keeps it on disk for the scenes to
+// come, unless it is kept already. Stops between two pictures when asked to.
+void KeepBackdropsAhead(const std::stop_token& stop, float pixelsPerUnit);
 
 }  // namespace varnock::sdl

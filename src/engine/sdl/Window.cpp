@@ -1,9 +1,11 @@
 #include "engine/Window.h"
 
 #include <cmath>
+#include <thread>
 
 #include "engine/Atlas.h"
 #include "engine/sdl/Events.h"
+#include "engine/sdl/Picture.h"
 #include "engine/sdl/Presenter.h"
 #include "engine/sdl/Sdl.h"
 #include "engine/sdl/Stamper.h"
@@ -121,6 +123,10 @@ class SdlWindow final : public Window {
     drawnFor_ = viewport;
     presenter_->Present(stamper_.Prepare(frame_, viewport, quality), viewport);
     drawnAt_ = SDL_GetTicks64();
+    // Once the first frame is up, the other scenes' backdrops are drawn while the game waits.
+    if (!drawingAhead_.joinable() && std::thread::hardware_concurrency() > 1) {
+      drawingAhead_ = std::jthread(KeepBackdropsAhead, viewport.PixelsPerUnit());
+    }
     return true;
   }
 
@@ -161,6 +167,8 @@ class SdlWindow final : public Window {
   NativeWindow window_;
   std::unique_ptr<Presenter> presenter_;
   Stamper stamper_;
+
+  std::jthread drawingAhead_;  // ends before the stamper goes
 
   DrawList frame_;
   std::optional<Viewport> drawnFor_;
