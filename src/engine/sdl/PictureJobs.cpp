@@ -1,8 +1,10 @@
 #include "engine/sdl/PictureJobs.h"
 
+#include <SDL.h>
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace varnock::sdl {
@@ -20,6 +22,15 @@ void GiveLargeImagesTheirOwnPages() {
   std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom); });
 }
 
+// SDL shares one description of each pixel format among its surfaces, made by whichever thread
+// needs it first and freed with the last surface. Held from here on, before any helper starts, it
+// is made once, by this thread, and only read by the others.
+void HoldPixelFormats() {
+  static const std::array held{SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32),
+                               SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888)};
+  (void)held;
+}
+
 unsigned HelpersWanted() {
   const unsigned cores = std::thread::hardware_concurrency();
   return std::min(kMostHelpers, cores > 1 ? cores - 1 : 0);
@@ -27,7 +38,10 @@ unsigned HelpersWanted() {
 
 }  // namespace
 
-PictureJobs::PictureJobs() { GiveLargeImagesTheirOwnPages(); }
+PictureJobs::PictureJobs() {
+  GiveLargeImagesTheirOwnPages();
+  HoldPixelFormats();
+}
 
 PictureJobs::~PictureJobs() {
   {
