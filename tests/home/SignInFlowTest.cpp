@@ -52,6 +52,16 @@ TEST_F(SignInFlow, FirstRunAsksForAProfileAndTheSecondRunKeepsIt) {
   EXPECT_EQ(SpriteOf("sprt_CharacterIcon"), avatar);
 }
 
+TEST_F(SignInFlow, ALongNameInTheFirstRunFieldStaysClearOfThePencil) {
+  Launch();
+  TapWhenReady("m_PlayerInput");
+  Type("WWWWWWWWWWWWW");
+  Run(0.1);
+  const Rect name = Find("m_PlayerInput/Label")->Get<Label>()->WorldBounds();
+  const Rect pencil = Find("m_PlayerInput/Pencil")->Get<Sprite>()->WorldBounds();
+  EXPECT_LT(name.max.x, pencil.min.x);
+}
+
 TEST_F(SignInFlow, AcceptingEveryProposalLeadsToTheTutorial) {
   Launch();
   AddEmptyScene(kTrickGameScene);

@@ -147,9 +147,16 @@ Ref<AvatarNickNameScript> BuildFirstRunPopup(Ref<GameObject> parent) {
       ui::Popup(parent, "avatarNickNameScript", {.title = "Your Profile", .size = {640, 1020}});
   const auto script = popup.root->Add<AvatarNickNameScript>();
   ui::Text(popup.box, "Message", "Choose your name and avatar", {0, 420}, {560, 44}, {.size = 30});
+  constexpr float kPencilX = 196, kPencilSize = 30;
   script->m_PlayerInput = BuildNameInput(popup.box, "m_PlayerInput", {0, 342}, {460, 80});
-  ui::Picture(script->m_PlayerInput, "Pencil", "IconEdit", {196, 0}, Vec2(30, 30))->color =
-      theme::kNavy;
+  ui::Picture(script->m_PlayerInput, "Pencil", "IconEdit", {kPencilX, 0},
+              Vec2(kPencilSize, kPencilSize))
+      ->color = theme::kNavy;
+  // The name uses the field up to the pencil, so a long one never runs under it.
+  const Ref<Label> name = script->m_PlayerInput->label;
+  const float left = -name->Width() / 2, right = kPencilX - kPencilSize / 2 - 8;
+  name->Width(right - left);
+  name->gameObject()->position.x = (left + right) / 2;
   script->lbl_AlertMsg = BuildMessageLine(popup.box, {0, 272});
   BuildTiles(popup.box, *script, {0, -50}, {.iconSize = 120, .cell = {140, 140}, .hasName = false});
   script->m_CloseButton = ui::Button(popup.box, "m_CloseButton", "Let's Play", {0, -422},
