@@ -59,6 +59,17 @@ fs::path FileFor(const std::string& key) {
   return *folder / fmt::format("{:016x}.px", Hashed(key));
 }
 
+// A header of this format, for the picture as its files are now; none for anything else.
+std::optional<Header> ReadHeader(std::ifstream& kept, const fs::path& pictureFile) {
+  Header header{};
+  if (!kept.read(reinterpret_cast<char*>(&header), sizeof header) ||
+      std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.format != kFormat ||
+      header.fingerprint != Fingerprint(pictureFile)) {
+    return std::nullopt;
+  }
+  return header;
+}
+
 bool IsWorthKeeping(int width, int height) {
   return folder && static_cast<long long>(width) * height >= kLeastPixels;
 }
@@ -80,22 +91,17 @@ std::optional<Image> Find(const Picture& picture, const std::string& key, int wi
   try {
     // Read straight into the image: a backdrop is megabytes, and every copy of it shows.
     std::ifstream kept(FileFor(key), std::ios::binary);
-    Header header{};
-    if (!kept.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
-    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.format != kFormat ||
-        header.width != width || header.height != height ||
-        header.fingerprint != Fingerprint(picture.file)) {
-      return std::nullopt;
-    }
+    const std::optional<Header> header = ReadHeader(kept, picture.file);
+    if (!header || header->width != width || header->height != height) return std::nullopt;
     Image image(width, height);
     const auto bytes = static_cast<std::streamsize>(image.pixels.size() * sizeof(Pixel));
     if (!kept.read(reinterpret_cast<char*>(image.pixels.data()), bytes) ||
         kept.peek() != std::ifstream::traits_type::eof()) {
       return std::nullopt;
     }
-    image.opaque = header.opaque != 0;
-    image.inked = Intersection({header.inked[0], header.inked[1], header.inked[2], header.inked[3]},
-                               image.Bounds());
+    image.opaque = header->opaque != 0;
+    image.inked = Intersection(
+        {header->inked[0], header->inked[1], header->inked[2], header->inked[3]}, image.Bounds());
     return image;
   } catch (const std::exception&) {
     return std::nullopt;  // Drawn afresh, as if it had never been kept.
@@ -108,10 +114,7 @@ bool Has(const fs::path& pictureFile, const std::string& key) {
   if (!folder) return false;
   try {
     std::ifstream kept(FileFor(key), std::ios::binary);
-    Header header{};
-    return kept.read(reinterpret_cast<char*>(&header), sizeof header) &&
-           std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.format == kFormat &&
-           header.fingerprint == Fingerprint(pictureFile);
+    return ReadHeader(kept, pictureFile).has_value();
   } catch (const std::exception&) {
     return false;
   }
