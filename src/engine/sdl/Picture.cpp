@@ -27,12 +27,6 @@ constexpr std::chrono::milliseconds kWorthKeeping{3};
 
 Image RasteriseNested(const Picture& picture, int width, int height, int depth);
 
-std::string KeptKey(const Picture& picture, Vec2 size, int width, int height) {
-  std::string key = fmt::format("{} {} {}", picture.file.stem().string(), width, height);
-  if (picture.border != Border()) key += fmt::format(" over {:.0f} {:.0f}", size.x, size.y);
-  return key;
-}
-
 std::string MarkupOf(pugi::xml_node node) {
   std::ostringstream markup;
   node.print(markup, "", pugi::format_raw);
@@ -210,9 +204,15 @@ Image Rasterise(const Picture& picture, int width, int height) {
   return RasteriseNested(picture, width, height, 0);
 }
 
+std::string SizedKey(const Picture& picture, Vec2 size, int width, int height) {
+  std::string key = fmt::format("{} {} {}", picture.file.stem().string(), width, height);
+  if (picture.border != Border()) key += fmt::format(" over {:.0f} {:.0f}", size.x, size.y);
+  return key;
+}
+
 Image RasteriseOver(const Picture& picture, Vec2 size, int width, int height) {
   const bool sliced = picture.border != Border();
-  const std::string key = KeptKey(picture, size, width, height);
+  const std::string key = SizedKey(picture, size, width, height);
   if (std::optional<Image> kept = KeptPictures::Find(picture, key, width, height)) {
     return *std::move(kept);
   }
@@ -236,7 +236,7 @@ void KeepBackdropsAhead(const std::stop_token& stop, float pixelsPerUnit) {
     try {
       const Picture* picture = FindPicture(name);
       if (picture->size != kDesignSize || picture->border != Border() ||
-          KeptPictures::Has(picture->file, KeptKey(*picture, kDesignSize, width, height))) {
+          KeptPictures::Has(picture->file, SizedKey(*picture, kDesignSize, width, height))) {
         continue;
       }
       RasteriseOver(*picture, kDesignSize, width, height);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stop_token>
+#include <string>
 #include <string_view>
 
 #include "engine/sdl/Filters.h"
@@ -21,6 +22,10 @@ const Picture* FindPicture(std::string_view name);
 
 // The whole picture stretched to that many pixels.
 Image Rasterise(const Picture& picture, int width, int height);
+
+// Tells apart the ways RasteriseOver draws one picture: by its pixels, and a nine-sliced one also
+// by the units it covers.
+std::string SizedKey(const Picture& picture, Vec2 size, int width, int height);
 
 // The picture over a rectangle of `size` units, as that many pixels: nine-sliced if it has a
 // border.

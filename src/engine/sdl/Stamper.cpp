@@ -151,20 +151,15 @@ Stamper::Entry Stamper::Render(const PictureDraw& picture, Vec2 size, Vec2 densi
   const bool whole = picture.fill == Fill::Whole || picture.fillAmount >= 1;
   if (!source || !(whole || picture.fillAmount > 0)) return {};
   const int width = SideOf(size.x * density.x), height = SideOf(size.y * density.y);
-  std::string key = fmt::format("picture {} {} {}", width, height, picture.name);
-  if (source->border != Border()) key += fmt::format(" over {:.0f} {:.0f}", size.x, size.y);
-  const Entry* drawn = cache_.Find(key);
-  if (!drawn && drawingAside_) {
+  std::string key = "picture " + SizedKey(*source, size, width, height);
+  if (drawingAside_ && !cache_.Find(key)) {
     jobs_.Add({key, source, size, width, height});
     waits_ = true;
     return {};
   }
   ImagePtr image =
-      drawn
-          ? drawn->image
-          : cache_
-                .Get(key, [&] { return Entry{Share(RasteriseOver(*source, size, width, height))}; })
-                .image;
+      cache_.Get(key, [&] { return Entry{Share(RasteriseOver(*source, size, width, height))}; })
+          .image;
   if (!whole) {
     key += fmt::format(" filled {} {} {:.3f}", fmt::underlying(picture.fill), picture.invertFill,
                        picture.fillAmount);
