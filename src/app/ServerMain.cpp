@@ -1,5 +1,4 @@
 #include <fmt/core.h>
-#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -9,6 +8,7 @@
 #include "net/Tcp.h"
 #include "net/Wire.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/SettingsFile.h"
 #include "server/Server.h"
@@ -27,14 +27,6 @@ struct Options {
   double speed = 1;
   std::optional<std::uint64_t> seed;
 };
-
-// Every client takes a file handle, and the usual soft limit is about a thousand.
-void AllowManyClients() {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-  limit.rlim_cur = limit.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &limit);
-}
 
 std::uint64_t FreshSeed() {
   std::random_device device;
@@ -58,7 +50,7 @@ server::Config MakeConfig(const Options& options, const platform::Clock& clock) 
 void Serve(const Options& options) {
   // A log that nobody reads any more must not end everyone's game.
   std::signal(SIGPIPE, SIG_IGN);
-  AllowManyClients();
+  platform::AllowManyOpenFiles();
   const platform::SystemClock clock;
   net::TcpHost host(options.address, options.port);
   server::Server server(MakeConfig(options, clock));

@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <cerrno>
 #include <cstdio>
@@ -70,6 +71,13 @@ void WriteFileDurably(const fs::path& file, std::string_view content) {
 
 void AppendToFile(const fs::path& file, std::string_view content) {
   if (!Write(file, O_APPEND, content)) Fail("cannot write", file);
+}
+
+void AllowManyOpenFiles() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 }  // namespace varnock::platform

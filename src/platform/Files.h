@@ -21,4 +21,8 @@ void WriteFileDurably(const std::filesystem::path& file, std::string_view conten
 // Creates the file, for its owner only, when it is missing. Throws std::system_error on failure.
 void AppendToFile(const std::filesystem::path& file, std::string_view content);
 
+// Raises the process's limit on open files as far as it may go: every connection takes one, and the
+// usual soft limit is about a thousand.
+void AllowManyOpenFiles();
+
 }  // namespace varnock::platform

@@ -1,7 +1,6 @@
 #include "bench/ServerLoad.h"
 
 #include <fmt/core.h>
-#include <sys/resource.h>
 
 #include <asio.hpp>
 #include <deque>
@@ -9,6 +8,7 @@
 
 #include "bench/Figures.h"
 #include "net/Wire.h"
+#include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/SettingsFile.h"
 #include "rules/TrickRules.h"
@@ -198,13 +198,6 @@ std::chrono::steady_clock::duration Span(Seconds length) {
       std::chrono::duration<double>(length));
 }
 
-void AllowManyConnections() {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-  limit.rlim_cur = limit.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &limit);
-}
-
 void Every(asio::steady_timer& timer, std::chrono::steady_clock::duration period,
            const std::function<void()>& work) {
   timer.expires_after(period);
@@ -218,7 +211,7 @@ void Every(asio::steady_timer& timer, std::chrono::steady_clock::duration period
 }  // namespace
 
 void MeasureServer(int clients, Seconds length) {
-  AllowManyConnections();
+  platform::AllowManyOpenFiles();
   const test::TempFolder data;
   test::ChildProcess server("varnock-server",
                             {"--port", "0", "--seed", "1", "--data-dir", data.Path().string()});
