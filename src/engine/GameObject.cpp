@@ -100,12 +100,14 @@ int GameObject::SiblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
   if (!parent_) return;
-  GameObject& above = *parent_;
-  std::unique_ptr<GameObject> self = Detach();
-  auto& siblings = above.children_;
-  const auto place = std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings));
-  siblings.insert(siblings.begin() + place, std::move(self));
-  parent_ = &above;
+  auto& siblings = parent_->children_;
+  const auto from = siblings.begin() + SiblingIndex();
+  const auto to = siblings.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings) - 1);
+  if (from < to) {
+    std::rotate(from, from + 1, to + 1);
+  } else {
+    std::rotate(to, from, from + 1);
+  }
 }
 
 std::vector<Ref<GameObject>> GameObject::Children() const {
