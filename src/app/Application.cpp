@@ -8,9 +8,12 @@
 #include "core/scene/SceneNames.h"
 #include "core/startup/GameManager.h"
 #include "engine/Atlas.h"
+#include "engine/Audio.h"
 #include "engine/Fonts.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
+#include "engine/Speakers.h"
+#include "engine/Window.h"
 #include "engine/ui/SystemDialogs.h"
 #include "home/menu/MainMenuScript.h"
 #include "platform/Platform.h"
@@ -70,6 +73,15 @@ void Application::RouteToServer() {
   }
   builtInServer_ = GameObject::Create("BuiltInServer")->Add<BuiltInServer>();
   Connector::route = {.dialer = builtInServer_->server.Dialer()};
+}
+
+void OpenWindowFor(Application& game, std::unique_ptr<Window>& window) {
+  window = Window::Open("Varnock", "AppIcon");
+  AudioSource::UseSpeakers(OpenSpeakers());
+  game.wake = [&window] { window->Wake(); };
+  platform::Shell& shell = *platform::Get().shell;
+  shell.openUrl = [&window](const std::string& url) { return window->OpenUrl(url); };
+  shell.copyToClipboard = [&window](const std::string& text) { window->SetClipboard(text); };
 }
 
 }  // namespace varnock

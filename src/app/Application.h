@@ -12,6 +12,7 @@
 namespace varnock {
 
 class BuiltInServer;
+class Window;
 
 // The whole game but its window: the same for the player, the driver and the tests.
 class Application {
@@ -35,5 +36,9 @@ class Application {
   std::optional<Engine> engine_;
   Ref<BuiltInServer> builtInServer_;
 };
+
+// Opens the game's real window and its speakers, and lets the game's threads wake the window and
+// its shell reach the window's links and clipboard. `window` must outlive the game.
+void OpenWindowFor(Application& game, std::unique_ptr<Window>& window);
 
 }  // namespace varnock

@@ -8,11 +8,9 @@
 #include "app/Application.h"
 #include "bench/Figures.h"
 #include "bench/Player.h"
-#include "engine/Audio.h"
 #include "engine/FrameLoop.h"
 #include "engine/Ref.h"
 #include "engine/Screen.h"
-#include "engine/Speakers.h"
 #include "engine/Stage.h"
 #include "engine/Time.h"
 #include "engine/Window.h"
@@ -29,13 +27,6 @@ constexpr Seconds kStillMeasure = 10;
 constexpr Seconds kDealLength = 18;
 // Two whole matches of War, payouts and result screens included.
 constexpr Seconds kWarLength = 75;
-
-std::unique_ptr<Window> OpenWindow(Application& game) {
-  std::unique_ptr<Window> window = Window::Open("Varnock", "AppIcon");
-  AudioSource::UseSpeakers(OpenSpeakers());
-  game.wake = [raw = window.get()] { raw->Wake(); };
-  return window;
-}
 
 // Shows each frame in the window, and times the frame's update and the whole frame apart.
 class FrameTimer : public Driver {
@@ -85,8 +76,9 @@ class FrameTimer : public Driver {
 }  // namespace
 
 void MeasureStillScreen(Options options, double since) {
+  std::unique_ptr<Window> window;  // outlives the game, whose threads wake it
   Application game(std::move(options), std::make_shared<platform::SystemClock>());
-  const std::unique_ptr<Window> window = OpenWindow(game);
+  OpenWindowFor(game, window);
   std::optional<double> firstFrame;
   const double began = Now();
   double measuredFrom = 0, processorFrom = 0;
@@ -113,8 +105,9 @@ void MeasureStillScreen(Options options, double since) {
 void MeasureBusyFrames(Options options) {
   const std::string table = options.game;
   auto clock = std::make_shared<platform::VirtualClock>();
+  std::unique_ptr<Window> window;  // outlives the game, whose threads wake it
   Application game(std::move(options), clock);
-  const std::unique_ptr<Window> window = OpenWindow(game);
+  OpenWindowFor(game, window);
   FrameTimer timer(*window);
   timer.Attach(game.engine());
   QuickPlayer player(timer);
