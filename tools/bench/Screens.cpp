@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "app/Application.h"
@@ -27,6 +28,10 @@ constexpr Seconds kStillMeasure = 10;
 constexpr Seconds kDealLength = 18;
 // Two whole matches of War, payouts and result screens included.
 constexpr Seconds kWarLength = 75;
+// The home screen's popups, each opened and closed again with the back key.
+constexpr std::array kHomePopups{"m_SettingButton", "m_AvatarIconButton", "m_AddChipsButton",
+                                 "m_JoinFriendButton"};
+constexpr Seconds kPopupLength = 1.5;
 
 // Shows each frame in the window, and times the frame's update and the whole frame apart.
 class FrameTimer : public Driver {
@@ -42,11 +47,13 @@ class FrameTimer : public Driver {
   void ReportAll() const {
     for (const auto& [phase, costs] : updates_) {
       Report(phase + ": update", SpreadOf(costs), "ms", kUpdateBudget);
-      if (frames_.contains(phase)) {
-        Report(phase + ": drawn frame", SpreadOf(frames_.at(phase)), "ms", kFrameBudget);
+      if (drawn_.contains(phase)) {
+        Report(phase + ": drawn frame", SpreadOf(drawn_.at(phase)), "ms", kFrameBudget);
       }
+      Report(phase + ": slowest frame", SpreadOf(all_.at(phase)).max, "ms", kFrameBudget);
     }
-    Report("frames that load a scene", SpreadOf(sceneLoads_), "ms", kFrameBudget);
+    Report("frames opening a scene", SpreadOf(openingFrames_), "ms", kFrameBudget);
+    Report("slowest frame opening a scene", SpreadOf(openingFrames_).max, "ms", kFrameBudget);
   }
 
  private:
@@ -56,12 +63,18 @@ class FrameTimer : public Driver {
     const bool drawn = window_.Show(Stage().Draw());
     window_.WaitForEvents(0);
     const double shown = Now();
+    const double cost = (shown - lastEnd_) * kMilliseconds;
     updates_[phase_].push_back((stepped - lastEnd_) * kMilliseconds);
-    if (drawn) frames_[phase_].push_back((shown - lastEnd_) * kMilliseconds);
+    all_[phase_].push_back(cost);
+    if (drawn) drawn_[phase_].push_back(cost);
+    // A scene opens from the frame that builds it until the frame that first shows it: the
+    // window keeps the last one up while the new one's pictures are drawn.
     if (CurrentScene() != scene_) {
       scene_ = CurrentScene();
-      sceneLoads_.push_back((shown - lastEnd_) * kMilliseconds);
+      opening_ = true;
     }
+    if (opening_) openingFrames_.push_back(cost);
+    if (drawn) opening_ = false;
     lastEnd_ = Now();
   }
 
@@ -69,8 +82,9 @@ class FrameTimer : public Driver {
   std::string phase_ = "start";
   std::string scene_;
   double lastEnd_ = Now();
-  std::map<std::string, std::vector<double>> updates_, frames_;
-  std::vector<double> sceneLoads_;
+  std::map<std::string, std::vector<double>> updates_, all_, drawn_;
+  std::vector<double> openingFrames_;
+  bool opening_ = false;
 };
 
 }  // namespace
@@ -120,6 +134,13 @@ void MeasureBusyFrames(Options options) {
     Report("resident, at the " + table + " table", ResidentMiB(), "MiB", 60);
   } else {
     player.GoHome();
+    timer.Phase("popups at home");
+    for (const char* button : kHomePopups) {
+      timer.Tap(button);
+      timer.Run(kPopupLength);
+      timer.Back();
+      timer.Run(kPopupLength);
+    }
     timer.Phase("the deal");
     timer.Tap("m_PlayWithComButton");
     timer.Run(kDealLength);

@@ -2,9 +2,31 @@
 
 #include "engine/Window.h"
 #include "engine/sdl/Stamper.h"
+#include "engine/sdl/Workers.h"
 
 namespace varnock::sdl {
 namespace {
+
+// A large repaint is shared out among a few threads, in bands of about this many pixels.
+constexpr unsigned kMostPainters = 3;
+constexpr int kBandPixels = 32 << 10;
+
+Workers& Painters() {
+  static Workers painters(kMostPainters);
+  return painters;
+}
+
+// Each pixel comes out the same whichever band paints it.
+std::vector<Box> Bands(const std::vector<Box>& damage) {
+  std::vector<Box> bands;
+  for (const Box box : damage) {
+    const int rows = std::max(1, kBandPixels / std::max(1, box.Width()));
+    for (int top = box.top; top < box.bottom; top += rows) {
+      bands.push_back({box.left, top, box.right, std::min(box.bottom, top + rows)});
+    }
+  }
+  return bands;
+}
 
 // Boxes that overlap are merged, so that no pixel is painted twice.
 void AddDamage(std::vector<Box>& damage, Box box) {
@@ -43,7 +65,8 @@ std::vector<Box> Canvas::Update(std::vector<Stamp> stamps, int width, int height
   }
   std::vector<Box> damage = Damage(stamps_, stamps);
   stamps_ = std::move(stamps);
-  for (const Box box : damage) Repaint(box);
+  const std::vector<Box> bands = Bands(damage);
+  Painters().ForEach(bands.size(), [&](std::size_t band) { Repaint(bands[band]); });
   return damage;
 }
 

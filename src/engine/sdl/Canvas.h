@@ -13,6 +13,7 @@ class Canvas {
   const Image& Pixels() const { return image_; }
 
  private:
+  // Paints within the box alone, so that bands can be painted side by side.
   void Repaint(Box box);
 
   Image image_;

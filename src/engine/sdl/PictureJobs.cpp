@@ -43,6 +43,13 @@ PictureJobs::PictureJobs() {
   HoldPixelFormats();
 }
 
+bool PictureJobs::HasHelpers() { return HelpersWanted() > 0; }
+
+void PictureJobs::WhenAllDone(std::function<void()> callback) {
+  const std::lock_guard lock(mutex_);
+  whenAllDone_ = std::move(callback);
+}
+
 PictureJobs::~PictureJobs() {
   {
     const std::lock_guard lock(mutex_);
@@ -67,18 +74,23 @@ void PictureJobs::Add(Job job) {
     helpers_.emplace_back([this] { Help(); });
 }
 
+bool PictureJobs::WaitUntil(std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock lock(mutex_);
+  return finished_.wait_until(lock, deadline, [this] { return AllDone(); });
+}
+
 std::vector<PictureJobs::Done> PictureJobs::Finish() {
   std::unique_lock lock(mutex_);
   while (DoOne(lock)) {
   }
-  finished_.wait(lock, [this] { return running_ == 0; });
+  finished_.wait(lock, [this] { return AllDone(); });
   std::vector<Slot> slots = std::exchange(slots_, {});
   next_ = 0;
   lock.unlock();
   std::vector<Done> done;
   for (Slot& slot : slots) {
     if (slot.error) std::rethrow_exception(slot.error);
-    done.push_back({std::move(slot.job.key), std::move(slot.image)});
+    done.push_back({std::move(slot.job.key), std::move(slot.entry)});
   }
   return done;
 }
@@ -87,7 +99,8 @@ void PictureJobs::Help() {
   std::unique_lock lock(mutex_);
   while (true) {
     added_.wait(lock, [this] { return closed_ || next_ < slots_.size(); });
-    if (!DoOne(lock) && closed_) return;
+    if (closed_) return;
+    DoOne(lock);
   }
 }
 
@@ -95,20 +108,28 @@ void PictureJobs::Help() {
 bool PictureJobs::DoOne(std::unique_lock<std::mutex>& lock) {
   if (next_ >= slots_.size()) return false;
   const std::size_t index = next_++;
-  const Job job = slots_[index].job;
+  const std::function<ImageCache::Entry()> draw = slots_[index].job.draw;
   ++running_;
   lock.unlock();
-  Image image;
+  ImageCache::Entry entry;
   std::exception_ptr error;
   try {
-    image = RasteriseOver(*job.picture, job.size, job.width, job.height);
+    entry = draw();
   } catch (...) {
     error = std::current_exception();
   }
   lock.lock();
-  slots_[index].image = std::move(image);
+  slots_[index].entry = std::move(entry);
   slots_[index].error = error;
-  if (--running_ == 0) finished_.notify_all();
+  --running_;
+  if (!AllDone()) return true;
+  finished_.notify_all();
+  if (whenAllDone_) {
+    const std::function<void()> callback = whenAllDone_;
+    lock.unlock();
+    callback();
+    lock.lock();
+  }
   return true;
 }
 

@@ -10,7 +10,10 @@
 namespace varnock::sdl {
 namespace {
 
-constexpr Pixel kMarginColor = PixelOf(Color::Hex(0x090e14));
+// A frame waits this long for its new pictures before it is held, and is held for this long at
+// most: after that it waits for them, so that something that asks for new ones all the time shows.
+constexpr auto kLongestWait = std::chrono::milliseconds(2);
+constexpr auto kLongestHold = std::chrono::milliseconds(500);
 
 // The cache holds this many screens of pixels, and no less in a small window.
 constexpr float kCachedScreens = 2.5f;
@@ -71,9 +74,21 @@ ImagePtr Share(Image image) { return std::make_shared<const Image>(std::move(ima
 }  // namespace
 
 std::vector<Stamp> Stamper::Prepare(const DrawList& frame, Viewport viewport, Quality quality) {
+  return *Prepare(frame, viewport, quality, false);
+}
+
+std::optional<std::vector<Stamp>> Stamper::PrepareOrHold(const DrawList& frame, Viewport viewport,
+                                                         Quality quality) {
+  return Prepare(frame, viewport, quality, PictureJobs::HasHelpers());
+}
+
+std::optional<std::vector<Stamp>> Stamper::Prepare(const DrawList& frame, Viewport viewport,
+                                                   Quality quality, bool mayHold) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point began = Clock::now();
   viewport_ = viewport;
   quality_ = quality;
-  hasDrafts_ = false;
+  const bool hadDrafts = std::exchange(hasDrafts_, false);
   previousScales_ = std::exchange(scales_, {});
   const Box window{0, 0, viewport.width, viewport.height};
   const Box screen = Intersection(window, SnappedBox(viewport.Area(), viewport));
@@ -81,19 +96,33 @@ std::vector<Stamp> Stamper::Prepare(const DrawList& frame, Viewport viewport, Qu
   std::vector<std::optional<Stamp>> prepared(frame.size());
   std::vector<std::size_t> waiting;
   drawingAside_ = true;
+  drawsPictures_ = false;
   for (std::size_t index = 0; index < frame.size(); ++index) {
     waits_ = false;
     prepared[index] = StampFor(frame[index], screen);
     if (waits_) waiting.push_back(index);
   }
   drawingAside_ = false;
+  // New texts are drawn aside too when the frame is waiting for pictures anyway.
+  std::vector<PictureJobs::Job> texts = std::exchange(texts_, {});
+  if (mayHold && drawsPictures_) {
+    for (PictureJobs::Job& text : texts) jobs_.Add(std::move(text));
+    const bool heldTooLong = heldSince_ && began - *heldSince_ >= kLongestHold;
+    if (!heldTooLong && !jobs_.WaitUntil(began + kLongestWait)) {
+      if (!heldSince_) heldSince_ = began;
+      hasDrafts_ = hadDrafts;  // the frame on the screen is still the last one
+      cache_.EndFrame(CacheBudget(viewport));
+      return std::nullopt;
+    }
+  }
+  heldSince_.reset();
   if (!waiting.empty()) {
     for (PictureJobs::Done& done : jobs_.Finish()) {
-      cache_.Get(done.key, [&] { return Entry{Share(std::move(done.image))}; });
+      cache_.Get(done.key, [&] { return std::move(done.entry); });
     }
     for (const std::size_t index : waiting) prepared[index] = StampFor(frame[index], screen);
   }
-  std::vector<Stamp> stamps{{.tint = kMarginColor, .box = window}};
+  std::vector<Stamp> stamps{{.tint = PixelOf(kMarginColor), .box = window}};
   for (std::optional<Stamp>& stamp : prepared) {
     if (stamp && !stamp->box.Empty()) stamps.push_back(*std::move(stamp));
   }
@@ -153,8 +182,8 @@ Stamper::Entry Stamper::Render(const PictureDraw& picture, Vec2 size, Vec2 densi
   const int width = SideOf(size.x * density.x), height = SideOf(size.y * density.y);
   std::string key = "picture " + SizedKey(*source, size, width, height);
   if (drawingAside_ && !cache_.Find(key)) {
-    jobs_.Add({key, source, size, width, height});
-    waits_ = true;
+    jobs_.Add({key, [=] { return Entry{Share(RasteriseOver(*source, size, width, height))}; }});
+    waits_ = drawsPictures_ = true;
     return {};
   }
   ImagePtr image =
@@ -179,10 +208,16 @@ Stamper::Entry Stamper::Render(const TextDraw& text, Vec2 size, Vec2 density, Pi
       fmt::format("text {:.2f} {:.2f} {} {} {} {} {} {} {} {} {}", size.x, size.y, evenDensity, ink,
                   style.size, fmt::underlying(style.weight), fmt::underlying(style.align),
                   fmt::underlying(style.place), style.maxLines, style.shadow, text.text);
-  return cache_.Get(key, [&] {
+  const auto draw = [text, size, evenDensity, ink] {
     TextImage rendered = RenderText(text, size, evenDensity, ink);
     return Entry{Share(std::move(rendered.image)), rendered.extent};
-  });
+  };
+  if (drawingAside_ && !cache_.Find(key)) {
+    texts_.push_back({key, draw});
+    waits_ = true;
+    return {};
+  }
+  return cache_.Get(key, draw);
 }
 
 Stamper::Entry Stamper::Render(const BitmapDraw& bitmap, Vec2 size, Vec2 density) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <set>
 #include <utility>
@@ -12,6 +14,9 @@
 
 namespace varnock::sdl {
 
+// Fills the window around the design's area.
+constexpr Color kMarginColor = Color::Hex(0x090e14);
+
 // Turns draw lists into stamps, rasterising each picture and text at its size on the screen.
 //
 // An item whose scale is changing would need a new image every frame. It is drafted instead:
@@ -22,6 +27,15 @@ class Stamper {
 
   // The first stamp fills the window with the colour of its margins.
   std::vector<Stamp> Prepare(const DrawList& frame, Viewport viewport, Quality quality);
+  // The same, unless the frame's new pictures take more than a moment to draw. Then they are left
+  // to the helpers, with its new texts, and there is nothing yet: the last frame stays up until
+  // they are done, but never for long.
+  std::optional<std::vector<Stamp>> PrepareOrHold(const DrawList& frame, Viewport viewport,
+                                                  Quality quality);
+  // Called on a helper once all that a held frame waits for is drawn.
+  void WhenHeldFrameReady(std::function<void()> callback) {
+    jobs_.WhenAllDone(std::move(callback));
+  }
   // Whether the last frame would be sharper if it were prepared as Final.
   bool HasDrafts() const { return hasDrafts_; }
 
@@ -29,6 +43,8 @@ class Stamper {
   using Entry = ImageCache::Entry;
   using Scales = std::set<std::pair<float, float>>;
 
+  std::optional<std::vector<Stamp>> Prepare(const DrawList& frame, Viewport viewport,
+                                            Quality quality, bool mayHold);
   std::optional<Stamp> StampFor(const DrawItem& item, Box screen);
   // Pixels to one of the item's own units, along each of its axes.
   Vec2 DensityFor(const Pose& pose, bool sharpen);
@@ -39,8 +55,11 @@ class Stamper {
 
   ImageCache cache_;
   PictureJobs jobs_;
-  bool drawingAside_ = false;  // new pictures go to the jobs, and their items wait
-  bool waits_ = false;         // for the item at hand
+  bool drawingAside_ = false;            // new pictures go to the jobs, and their items wait
+  bool waits_ = false;                   // for the item at hand
+  bool drawsPictures_ = false;           // some item of the frame waits for a picture
+  std::vector<PictureJobs::Job> texts_;  // that the frame's items wait for
+  std::optional<std::chrono::steady_clock::time_point> heldSince_;
   Viewport viewport_;
   Quality quality_ = Quality::Final;
   Scales scales_, previousScales_;

@@ -58,6 +58,7 @@ class SdlWindow final : public Window {
     }
     SDL_ShowWindow(window_.get());
     SDL_StopTextInput();
+    stamper_.WhenHeldFrameReady([this] { Wake(); });
   }
 
   Viewport CurrentViewport() const override {
@@ -78,8 +79,9 @@ class SdlWindow final : public Window {
     for (woken = woken || WaitUntil(deadline, event); woken; woken = SDL_PollEvent(&event)) {
       if (auto input = Handle(event)) events.push_back(*std::move(input));
     }
-    // The caller may see no reason to show a frame, but the window must not be left blank.
-    if (stale_ && drawnFor_ == CurrentViewport()) Draw(Stamper::Quality::AllowDrafts);
+    // The caller may see no reason to show a frame, but the window must not be left blank. A frame
+    // held for its pictures waits for the next Show, which comes soon: the helpers wake the loop.
+    if (stale_ && !held_ && drawnFor_ == CurrentViewport()) Draw(Stamper::Quality::AllowDrafts);
     return events;
   }
 
@@ -119,9 +121,12 @@ class SdlWindow final : public Window {
   bool Draw(Stamper::Quality quality) {
     if (minimised_) return false;
     const Viewport viewport = CurrentViewport();
+    std::optional<std::vector<Stamp>> stamps = stamper_.PrepareOrHold(frame_, viewport, quality);
+    held_ = !stamps;
+    if (held_) return false;
     stale_ = false;
     drawnFor_ = viewport;
-    presenter_->Present(stamper_.Prepare(frame_, viewport, quality), viewport);
+    presenter_->Present(*std::move(stamps), viewport);
     drawnAt_ = SDL_GetTicks64();
     // Once the first frame is up, the other scenes' backdrops are drawn while the game waits.
     if (!drawingAhead_.joinable() && std::thread::hardware_concurrency() > 1) {
@@ -174,6 +179,7 @@ class SdlWindow final : public Window {
   std::optional<Viewport> drawnFor_;
   Uint64 drawnAt_ = 0;
   bool stale_ = true;  // the window does not show `frame_`
+  bool held_ = false;  // until its new pictures are drawn
   bool minimised_ = false;
 };
 

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <random>
+#include <stdexcept>
 
 #include "engine/Atlas.h"
 #include "engine/Window.h"
 #include "engine/sdl/Canvas.h"
 #include "engine/sdl/Stamper.h"
+#include "engine/sdl/Workers.h"
 
 namespace varnock::sdl {
 namespace {
@@ -120,6 +125,70 @@ TEST(Canvas, RepaintingOnlyTheChangesGivesTheSameFrame) {
     ASSERT_TRUE(ToBitmap(canvas.Pixels()).pixels == RenderFrame(list, viewport).pixels) << step;
   }
   EXPECT_TRUE(update().empty());
+}
+
+TEST(Canvas, AFrameSharedOutInBandsIsTheFrameOfOnePass) {
+  const Viewport viewport{720, 1280};
+  DrawList list{{PictureDraw{"Backdrop"}, viewport.Area()}};
+  for (int i = 0; i < 12; ++i) {
+    const Vec2 at(i * 45.f - 270, i * 90.f - 540);
+    list.push_back({PictureDraw{"CARD_BASE"}, kSquare, {at, {1.5f, 1.5f}, i * 17.f}});
+    list.push_back({TextDraw{"Your turn"}, kSquare, {at}});
+    list.push_back({SolidDraw{}, kSquare, {at, {3, 0.5f}, i * 7.f}, kRed.WithAlpha(0.4f)});
+  }
+  Stamper stamper;
+  const std::vector<Stamp> stamps = stamper.Prepare(list, viewport, Quality::Final);
+  Image onePass(viewport.width, viewport.height);
+  for (const Stamp& stamp : stamps) Paint(onePass, stamp, onePass.Bounds());
+  Canvas canvas;
+  canvas.Update(stamps, viewport.width, viewport.height);
+  EXPECT_TRUE(canvas.Pixels().pixels == onePass.pixels);
+}
+
+TEST(Workers, RunEachTaskOnceAndPassOnTheFirstError) {
+  Workers workers(3);
+  std::vector<std::atomic<int>> runs(1000);
+  workers.ForEach(runs.size(), [&](std::size_t index) { ++runs[index]; });
+  EXPECT_TRUE(std::all_of(runs.begin(), runs.end(), [](const auto& count) { return count == 1; }));
+
+  std::atomic<int> done = 0;
+  const auto failing = [&](std::size_t index) {
+    ++done;
+    if (index == 7) throw std::runtime_error("bad picture");
+  };
+  EXPECT_THROW(workers.ForEach(20, failing), std::runtime_error);
+  EXPECT_EQ(done, 20);  // the others still ran, and the workers can go on
+  workers.ForEach(runs.size(), [&](std::size_t index) { ++runs[index]; });
+  EXPECT_EQ(runs.back(), 2);
+}
+
+// A window keeps its last frame up while the new one's large pictures are drawn aside.
+TEST(Stamper, HoldsAFrameUntilItsLargePicturesAreDrawn) {
+  if (!PictureJobs::HasHelpers()) GTEST_SKIP() << "a single core draws every picture at once";
+  const Viewport viewport{720, 1280};
+  const DrawList list{{PictureDraw{"Backdrop"}, viewport.Area()}, {TextDraw{"Your turn"}, kSquare}};
+  Stamper stamper;
+  std::mutex mutex;
+  std::condition_variable woken;
+  bool ready = false;
+  stamper.WhenHeldFrameReady([&] {
+    const std::lock_guard lock(mutex);
+    ready = true;
+    woken.notify_all();
+  });
+  // Texts alone are drawn at once.
+  EXPECT_TRUE(stamper.PrepareOrHold({list.back()}, viewport, Quality::Final));
+
+  EXPECT_FALSE(stamper.PrepareOrHold(list, viewport, Quality::Final));
+  std::unique_lock lock(mutex);
+  woken.wait(lock, [&] { return ready; });
+  lock.unlock();
+  const std::optional<std::vector<Stamp>> stamps =
+      stamper.PrepareOrHold(list, viewport, Quality::Final);
+  ASSERT_TRUE(stamps);
+  Canvas canvas;
+  canvas.Update(*stamps, viewport.width, viewport.height);
+  EXPECT_TRUE(ToBitmap(canvas.Pixels()).pixels == RenderFrame(list, viewport).pixels);
 }
 
 TEST(Stamper, ReusesOneImageWhileScalingAndSharpensAtRest) {
