@@ -116,12 +116,13 @@ std::optional<std::vector<Stamp>> Stamper::Prepare(const DrawList& frame, Viewpo
     }
   }
   heldSince_.reset();
-  if (!waiting.empty()) {
+  // Without new pictures of its own, the frame does not wait for those of a frame held before.
+  if (drawsPictures_) {
     for (PictureJobs::Done& done : jobs_.Finish()) {
       cache_.Get(done.key, [&] { return std::move(done.entry); });
     }
-    for (const std::size_t index : waiting) prepared[index] = StampFor(frame[index], screen);
   }
+  for (const std::size_t index : waiting) prepared[index] = StampFor(frame[index], screen);
   std::vector<Stamp> stamps{{.tint = PixelOf(kMarginColor), .box = window}};
   for (std::optional<Stamp>& stamp : prepared) {
     if (stamp && !stamp->box.Empty()) stamps.push_back(*std::move(stamp));
