@@ -121,10 +121,14 @@ class SdlWindow final : public Window {
   bool Draw(Stamper::Quality quality) {
     if (minimised_) return false;
     const Viewport viewport = CurrentViewport();
-    std::optional<std::vector<Stamp>> stamps = stamper_.PrepareOrHold(frame_, viewport, quality);
+    // A frame is held only while the last one is still on the screen, or before the first.
+    const bool mayHold = !drawnFor_ || (drawnFor_ == viewport && !damaged_);
+    std::optional<std::vector<Stamp>> stamps =
+        mayHold ? stamper_.PrepareOrHold(frame_, viewport, quality)
+                : stamper_.Prepare(frame_, viewport, quality);
     held_ = !stamps;
     if (held_) return false;
-    stale_ = false;
+    stale_ = damaged_ = false;
     drawnFor_ = viewport;
     presenter_->Present(*std::move(stamps), viewport);
     drawnAt_ = SDL_GetTicks64();
@@ -137,7 +141,7 @@ class SdlWindow final : public Window {
 
   void Invalidate() {
     presenter_->Invalidate();
-    stale_ = true;
+    stale_ = damaged_ = true;
   }
 
   std::optional<InputEvent> Handle(const SDL_Event& event) {
@@ -178,8 +182,9 @@ class SdlWindow final : public Window {
   DrawList frame_;
   std::optional<Viewport> drawnFor_;
   Uint64 drawnAt_ = 0;
-  bool stale_ = true;  // the window does not show `frame_`
-  bool held_ = false;  // until its new pictures are drawn
+  bool stale_ = true;     // the window does not show `frame_`
+  bool held_ = false;     // until its new pictures are drawn
+  bool damaged_ = false;  // the window may have lost the last frame
   bool minimised_ = false;
 };
 
