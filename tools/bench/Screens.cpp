@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 
 #include "app/Application.h"
 #include "bench/Figures.h"
@@ -39,14 +40,17 @@ class FrameTimer : public Driver {
   explicit FrameTimer(Window& window) : window_(window) {}
 
   // Frames after this are counted under that name.
-  void Phase(std::string name) {
+  // The update's budget holds in the busy phases; elsewhere frames that build a scene update for
+  // longer, and only the whole frame's budget holds.
+  void Phase(std::string name, bool busy = true) {
+    if (!busy) calm_.insert(name);
     phase_ = std::move(name);
     lastEnd_ = Now();
   }
 
   void ReportAll() const {
     for (const auto& [phase, costs] : updates_) {
-      Report(phase + ": update", SpreadOf(costs), "ms", kUpdateBudget);
+      Report(phase + ": update", SpreadOf(costs), "ms", calm_.contains(phase) ? 0 : kUpdateBudget);
       if (drawn_.contains(phase)) {
         Report(phase + ": drawn frame", SpreadOf(drawn_.at(phase)), "ms", kFrameBudget);
       }
@@ -83,6 +87,7 @@ class FrameTimer : public Driver {
   std::string scene_;
   double lastEnd_ = Now();
   std::map<std::string, std::vector<double>> updates_, all_, drawn_;
+  std::set<std::string> calm_;
   std::vector<double> openingFrames_;
   bool opening_ = false;
 };
@@ -126,7 +131,7 @@ void MeasureBusyFrames(Options options) {
   timer.Attach(game.engine());
   QuickPlayer player(timer);
 
-  timer.Phase("splash and sign-in");
+  timer.Phase("splash and sign-in", false);
   if (!table.empty()) {
     timer.Run(kSettling);
     timer.Phase(table);
@@ -134,7 +139,7 @@ void MeasureBusyFrames(Options options) {
     Report("resident, at the " + table + " table", ResidentMiB(), "MiB", 60);
   } else {
     player.GoHome();
-    timer.Phase("popups at home");
+    timer.Phase("popups at home", false);
     for (const char* button : kHomePopups) {
       timer.Tap(button);
       timer.Run(kPopupLength);
