@@ -1,5 +1,8 @@
 #include "engine/sdl/ImageCache.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace varnock::sdl {
 namespace {
 
@@ -18,13 +21,17 @@ void ImageCache::EndFrame(std::size_t budgetInBytes) {
   });
   std::size_t bytes = 0;
   for (const auto& [key, slot] : slots_) bytes += BytesOf(key, slot.entry);
-  while (bytes > budgetInBytes) {
-    const auto oldest = std::min_element(slots_.begin(), slots_.end(), [](auto& a, auto& b) {
-      return a.second.lastUsed < b.second.lastUsed;
-    });
-    if (oldest->second.lastUsed == frame_) break;
-    bytes -= BytesOf(oldest->first, oldest->second.entry);
-    slots_.erase(oldest);
+  if (bytes > budgetInBytes) {
+    // Oldest first, sorted once: a scene that opens may push out hundreds of entries.
+    std::vector<Slots::iterator> unused;
+    for (auto slot = slots_.begin(); slot != slots_.end(); ++slot) {
+      if (slot->second.lastUsed != frame_) unused.push_back(slot);
+    }
+    std::ranges::stable_sort(unused, {}, [](Slots::iterator slot) { return slot->second.lastUsed; });
+    for (auto oldest = unused.begin(); oldest != unused.end() && bytes > budgetInBytes; ++oldest) {
+      bytes -= BytesOf((*oldest)->first, (*oldest)->second.entry);
+      slots_.erase(*oldest);
+    }
   }
   ++frame_;
 }

@@ -42,7 +42,9 @@ class ImageCache {
     std::uint64_t lastUsed = 0;
   };
 
-  std::unordered_map<std::string, Slot> slots_;
+  using Slots = std::unordered_map<std::string, Slot>;
+
+  Slots slots_;
   std::uint64_t frame_ = 0;
 };
 

@@ -3,15 +3,9 @@
 #include "engine/sdl/Canvas.h"
 #include "engine/sdl/Presenter.h"
 #include "engine/sdl/Sdl.h"
-#include "engine/sdl/Stamper.h"
 
 namespace varnock::sdl {
 namespace {
-
-Uint32 MarginIn(const SDL_PixelFormat& format) {
-  const Pixel margin = PixelOf(kMarginColor);
-  return SDL_MapRGB(&format, RedOf(margin), GreenOf(margin), BlueOf(margin));
-}
 
 class SoftwarePresenter final : public Presenter {
  public:
@@ -20,11 +14,7 @@ class SoftwarePresenter final : public Presenter {
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (!surface) Fail("cannot draw in the window");
-    // The first picture handed to the display takes a while, so the window's setup pays for it.
-    SDL_FillRect(surface, nullptr, MarginIn(*surface->format));
-    SDL_UpdateWindowSurface(window);
+    if (!SDL_GetWindowSurface(window)) Fail("cannot draw in the window");
   }
 
   Viewport Size() const override {

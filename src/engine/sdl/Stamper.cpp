@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/sdl/Picture.h"
@@ -90,6 +91,8 @@ std::optional<std::vector<Stamp>> Stamper::Prepare(const DrawList& frame, Viewpo
   quality_ = quality;
   const bool hadDrafts = std::exchange(hasDrafts_, false);
   previousScales_ = std::exchange(scales_, {});
+  previousSizes_ = std::exchange(sizes_, {});
+  previousShown_ = std::exchange(shown_, {});
   const Box window{0, 0, viewport.width, viewport.height};
   const Box screen = Intersection(window, SnappedBox(viewport.Area(), viewport));
   // Items whose pictures are new wait while the rest are prepared, and are done once those are.
@@ -182,14 +185,31 @@ Stamper::Entry Stamper::Render(const PictureDraw& picture, Vec2 size, Vec2 densi
   if (!source || !(whole || picture.fillAmount > 0)) return {};
   const int width = SideOf(size.x * density.x), height = SideOf(size.y * density.y);
   std::string key = "picture " + SizedKey(*source, size, width, height);
-  if (drawingAside_ && !cache_.Find(key)) {
+  const Sized sized{picture.name, size.x, size.y};
+  sizes_.insert(sized);
+  // An item whose size is changing is stretched from the nearest size of its picture that the last
+  // frame showed, until it keeps one size for two frames.
+  const Shown* draft =
+      quality_ == Quality::AllowDrafts && !previousSizes_.contains(sized) && !cache_.Find(key)
+          ? NearestShown(picture.name, width, height)
+          : nullptr;
+  const Entry* drafted = draft ? cache_.Find(draft->key) : nullptr;
+  ImagePtr image;
+  if (drafted) {
+    hasDrafts_ = true;
+    key = draft->key;
+    shown_[picture.name].push_back(*draft);
+    image = drafted->image;
+  } else if (drawingAside_ && !cache_.Find(key)) {
     jobs_.Add({key, [=] { return Entry{Share(RasteriseOver(*source, size, width, height))}; }});
     waits_ = drawsPictures_ = true;
     return {};
+  } else {
+    shown_[picture.name].push_back({key, width, height});
+    image =
+        cache_.Get(key, [&] { return Entry{Share(RasteriseOver(*source, size, width, height))}; })
+            .image;
   }
-  ImagePtr image =
-      cache_.Get(key, [&] { return Entry{Share(RasteriseOver(*source, size, width, height))}; })
-          .image;
   if (!whole) {
     key += fmt::format(" filled {} {} {:.3f}", fmt::underlying(picture.fill), picture.invertFill,
                        picture.fillAmount);
@@ -199,6 +219,15 @@ Stamper::Entry Stamper::Render(const PictureDraw& picture, Vec2 size, Vec2 densi
     image = cache_.Get(key, fill).image;
   }
   return {image, Rect::Around({}, size)};
+}
+
+const Stamper::Shown* Stamper::NearestShown(const std::string& name, int width, int height) const {
+  const auto found = previousShown_.find(name);
+  if (found == previousShown_.end()) return nullptr;
+  const auto distance = [&](const Shown& shown) {
+    return std::abs(shown.width - width) + std::abs(shown.height - height);
+  };
+  return &*std::ranges::min_element(found->second, {}, distance);
 }
 
 Stamper::Entry Stamper::Render(const TextDraw& text, Vec2 size, Vec2 density, Pixel ink) {

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "engine/DrawList.h"
@@ -20,7 +22,8 @@ constexpr Color kMarginColor = Color::Hex(0x090e14);
 // Turns draw lists into stamps, rasterising each picture and text at its size on the screen.
 //
 // An item whose scale is changing would need a new image every frame. It is drafted instead:
-// stretched from an image at a nearby power of two, until it has kept one scale for two frames.
+// stretched from an image at a nearby power of two, until it has kept one scale for two frames. So
+// is one whose size is changing, from the image it had.
 class Stamper {
  public:
   enum class Quality { AllowDrafts, Final };
@@ -42,6 +45,11 @@ class Stamper {
  private:
   using Entry = ImageCache::Entry;
   using Scales = std::set<std::pair<float, float>>;
+  using Sized = std::tuple<std::string, float, float>;  // a picture over a size in units
+  struct Shown {
+    std::string key;
+    int width, height;
+  };
 
   std::optional<std::vector<Stamp>> Prepare(const DrawList& frame, Viewport viewport,
                                             Quality quality, bool mayHold);
@@ -49,6 +57,8 @@ class Stamper {
   // Pixels to one of the item's own units, along each of its axes.
   Vec2 DensityFor(const Pose& pose, bool sharpen);
   Entry Render(const PictureDraw& picture, Vec2 size, Vec2 density);
+  // Of the images of that picture that the last frame showed, the one nearest that size.
+  const Shown* NearestShown(const std::string& name, int width, int height) const;
   Entry Render(const TextDraw& text, Vec2 size, Vec2 density, Pixel ink);
   Entry Render(const BitmapDraw& bitmap, Vec2 size, Vec2 density);
   Entry Render(const SolidDraw& solid, Vec2 size, Vec2 density);
@@ -63,6 +73,8 @@ class Stamper {
   Viewport viewport_;
   Quality quality_ = Quality::Final;
   Scales scales_, previousScales_;
+  std::set<Sized> sizes_, previousSizes_;                            // of the pictures asked for
+  std::map<std::string, std::vector<Shown>> shown_, previousShown_;  // by picture
   bool hasDrafts_ = false;
 };
 

@@ -57,6 +57,11 @@ class SdlWindow final : public Window {
       SDL_SetWindowIcon(window_.get(), ViewOf(*icon).get());
     }
     SDL_ShowWindow(window_.get());
+    // The first picture handed to the display takes a while, so the window's setup pays for it.
+    const Viewport viewport = CurrentViewport();
+    presenter_->Present(
+        {{.tint = PixelOf(kMarginColor), .box = {0, 0, viewport.width, viewport.height}}},
+        viewport);
     SDL_StopTextInput();
     stamper_.WhenHeldFrameReady([this] { Wake(); });
   }

@@ -207,6 +207,23 @@ TEST(Stamper, ReusesOneImageWhileScalingAndSharpensAtRest) {
   EXPECT_FALSE(stamper.HasDrafts());
 }
 
+TEST(Stamper, StretchesAPictureWhileItsSizeChangesAndDrawsItAnewAtRest) {
+  Stamper stamper;
+  const auto stampOver = [&](float width, Quality quality = Quality::AllowDrafts) {
+    const DrawItem panel{PictureDraw{"RoundedRect"}, Rect::Around({}, {width, 100})};
+    return stamper.Prepare({panel}, {}, quality).back();
+  };
+  const ImagePtr first = stampOver(200).image;
+  for (const float width : {220.f, 240.f, 260.f}) EXPECT_EQ(stampOver(width).image, first);
+  EXPECT_TRUE(stamper.HasDrafts());
+  const ImagePtr sharp = stampOver(260, Quality::Final).image;
+  EXPECT_EQ(sharp->width, 260);
+
+  EXPECT_EQ(stampOver(300).image, sharp);
+  EXPECT_EQ(stampOver(300).image->width, 300);
+  EXPECT_FALSE(stamper.HasDrafts());
+}
+
 TEST(ImageCache, DropsTheLongestUnusedButNothingOnTheScreen) {
   constexpr std::size_t kRoomForTwo = 100'000;
   ImageCache cache;
