@@ -27,7 +27,8 @@ void ImageCache::EndFrame(std::size_t budgetInBytes) {
     for (auto slot = slots_.begin(); slot != slots_.end(); ++slot) {
       if (slot->second.lastUsed != frame_) unused.push_back(slot);
     }
-    std::ranges::stable_sort(unused, {}, [](Slots::iterator slot) { return slot->second.lastUsed; });
+    std::ranges::stable_sort(unused, {},
+                             [](Slots::iterator slot) { return slot->second.lastUsed; });
     for (auto oldest = unused.begin(); oldest != unused.end() && bytes > budgetInBytes; ++oldest) {
       bytes -= BytesOf((*oldest)->first, (*oldest)->second.entry);
       slots_.erase(*oldest);
