@@ -7,6 +7,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/sdl/Workers.h"
+
 namespace varnock::sdl {
 namespace {
 
@@ -31,10 +33,7 @@ void HoldPixelFormats() {
   (void)held;
 }
 
-unsigned HelpersWanted() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return std::min(kMostHelpers, cores > 1 ? cores - 1 : 0);
-}
+unsigned HelpersWanted() { return Workers::HelpersAtMost(kMostHelpers); }
 
 }  // namespace
 

@@ -4,10 +4,12 @@
 
 namespace varnock::sdl {
 
-Workers::Workers(unsigned most) {
+unsigned Workers::HelpersAtMost(unsigned most) {
   const unsigned cores = std::thread::hardware_concurrency();
-  most_ = std::min(most, cores > 1 ? cores - 1 : 0);
+  return std::min(most, cores > 1 ? cores - 1 : 0);
 }
+
+Workers::Workers(unsigned most) : most_(HelpersAtMost(most)) {}
 
 Workers::~Workers() {
   {

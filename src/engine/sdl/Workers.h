@@ -15,6 +15,8 @@ namespace varnock::sdl {
 class Workers {
  public:
   explicit Workers(unsigned most);
+  // How many helpers this machine gives, with a core left for the thread that asks.
+  static unsigned HelpersAtMost(unsigned most);
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
   ~Workers();
