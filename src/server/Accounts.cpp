@@ -36,15 +36,17 @@ Accounts::Accounts(const std::filesystem::path& folder) : database_(FileIn(folde
       last_login INTEGER NOT NULL DEFAULT 0))");
 }
 
-AccountId Accounts::CreateGuest(const std::string& name, const std::string& token) {
+AccountId Accounts::CreateGuest(const std::string& name, const std::string& token,
+                                std::optional<int> avatar) {
+  const int firstAvatar = avatar.value_or(kFirstAvatar);
   AccountId id = 0;
   database_.Transaction([&] {
     const auto rows = database_.Run(
         "INSERT INTO accounts (token_sha256, name, avatar, chips, diamonds) "
         "VALUES (?, ?, ?, ?, ?) RETURNING id",
-        {Digest(token), name, kFirstAvatar, kFirstChips, kFirstDiamonds});
+        {Digest(token), name, firstAvatar, kFirstChips, kFirstDiamonds});
     id = IntAt(rows.at(0), 0);
-    if (name.empty()) SetProfile(id, "Player" + std::to_string(id), kFirstAvatar);
+    if (name.empty()) SetProfile(id, "Player" + std::to_string(id), firstAvatar);
   });
   return id;
 }

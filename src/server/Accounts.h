@@ -14,6 +14,9 @@ using AccountId = int;
 // So many chips for each account.
 using Amounts = std::map<AccountId, int>;
 
+// Whether a profile may show that avatar; -1 stands for the social network's picture.
+constexpr bool IsAvatar(int avatar) { return avatar >= -1 && avatar <= 999; }
+
 struct Account {
   AccountId id = 0;
   std::string name;
@@ -31,8 +34,9 @@ class Accounts {
   // An empty `folder` keeps them in memory.
   explicit Accounts(const std::filesystem::path& folder);
 
-  // Without a name the guest is "Player" and a number.
-  AccountId CreateGuest(const std::string& name, const std::string& token);
+  // Without a name the guest is "Player" and a number, and without an avatar it has avatar 1.
+  AccountId CreateGuest(const std::string& name, const std::string& token,
+                        std::optional<int> avatar = std::nullopt);
   std::optional<AccountId> FindByToken(const std::string& token);
   Account Get(AccountId id);
 

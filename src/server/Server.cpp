@@ -1,5 +1,6 @@
 #include "server/Server.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -23,6 +24,23 @@ rules::Chance SeededChance(std::uint64_t seed) {
 std::string TextAt(const net::Object* object, std::string_view key) {
   const net::Value* value = object ? object->Find(key) : nullptr;
   return value && value->IsString() ? value->AsString() : std::string();
+}
+
+// A new player's login names itself by "username". One with a token also carries the name and
+// avatar that the client keeps, so that a server that does not know the token keeps the player's
+// profile. The client writes its login options as texts, the avatar too.
+std::string NewGuestName(const net::Object* params) {
+  const std::string name = CleanName(TextAt(params, "username"));
+  return name.empty() ? CleanName(TextAt(params, "name")) : name;
+}
+
+std::optional<int> NewGuestAvatar(const net::Object* params) {
+  const std::string text = TextAt(params, "avatar");
+  const char* end = text.data() + text.size();
+  int avatar = 0;
+  const auto [stop, error] = std::from_chars(text.data(), end, avatar);
+  if (error != std::errc() || stop != end || !IsAvatar(avatar)) return std::nullopt;
+  return avatar;
 }
 
 // Digests are compared, so that the time taken tells nothing about the key.
@@ -133,7 +151,7 @@ void Server::Login(SessionId id, const net::Object& message) {
   std::optional<AccountId> user = services_.accounts.FindByToken(token);
   if (!user) {
     token = RandomToken();
-    user = services_.accounts.CreateGuest(CleanName(TextAt(params, "username")), token);
+    user = services_.accounts.CreateGuest(NewGuestName(params), token, NewGuestAvatar(params));
   }
   services_.accounts.NoteLogin(*user, config_.epoch + static_cast<std::int64_t>(now_));
   if (sessionOf_.contains(*user)) Drop(sessionOf_.at(*user));

@@ -17,10 +17,6 @@ constexpr int kBonusChips = 1000;
 // A second short of the client's minute, which need not keep step with ours.
 constexpr Seconds kBonusInterval = 59;
 
-// -1 stands for the social network's picture.
-constexpr int kLowestAvatar = -1;
-constexpr int kHighestAvatar = 999;
-
 constexpr int kNoTableMode = -1;
 constexpr int kPrivateTableMode = 1;
 
@@ -105,7 +101,7 @@ void Zone::UpdateProfile(AccountId id, const net::Object& data, Seconds now) {
   const std::optional<int> avatar = data.FindInt("avatar");
   const bool asksForBonus = data.FindInt("pot") == kBonusChips;
 
-  const bool hasAvatar = avatar && *avatar >= kLowestAvatar && *avatar <= kHighestAvatar;
+  const bool hasAvatar = avatar && IsAvatar(*avatar);
   if (hasAvatar || !name.empty()) {
     const Account account = services_.accounts.Get(id);
     services_.accounts.SetProfile(id, name.empty() ? account.name : name,

@@ -77,9 +77,10 @@ TEST_F(ConnectorTest, AListenerMayDropTheClientWithEventsStillQueued) {
   EXPECT_FALSE(connector().sfs);
 }
 
-TEST_F(ConnectorTest, ALoginCarriesTheTokenOrElseTheName) {
+TEST_F(ConnectorTest, ALoginCarriesTheTokenWithTheProfileOrElseTheName) {
   SignIn("Asha");
   PlayerProfile::token("secret");
+  PlayerProfile::AvatarIndex(4);
   SendLogin();
 
   const net::Object options{{"appId", GameConfig::AppId()},
@@ -91,7 +92,10 @@ TEST_F(ConnectorTest, ALoginCarriesTheTokenOrElseTheName) {
   EXPECT_EQ(logins.at(0).GetObject("params"),
             net::Object(options).Put("username", "Asha").Put("isGuest", true));
   EXPECT_EQ(logins.at(1).GetObject("params"),
-            net::Object().Put("utoken", "secret").PutAll(options).Put("isGuest", true));
+            net::Object()
+                .Put("utoken", "secret")
+                .PutAll(options)
+                .PutAll({{"name", "Asha"}, {"avatar", "4"}, {"isGuest", true}}));
 }
 
 TEST_F(ConnectorTest, RequestsGoToTheRoomJoinedLast) {

@@ -1,4 +1,8 @@
+#include <csignal>
+
 #include "home/HomeTest.h"
+#include "platform/Platform.h"
+#include "support/ChildProcess.h"
 
 namespace varnock::test {
 namespace {
@@ -50,6 +54,30 @@ TEST_F(SignInFlow, FirstRunAsksForAProfileAndTheSecondRunKeepsIt) {
   EXPECT_TRUE(CanTap("m_PlayWithComButton"));
   EXPECT_EQ(TextOf("PlayerName"), "Zoë");
   EXPECT_EQ(SpriteOf("sprt_CharacterIcon"), avatar);
+}
+
+// One data folder, first with the built-in server and then with a server that never saw its token.
+TEST_F(SignInFlow, AServerThatDoesNotKnowTheTokenKeepsThePlayersNameAndAvatar) {
+  Launch();
+  const std::string avatar = PlayerProfile::AvatarSprite(4);
+  TapWhenReady("Tile_" + avatar);
+  GoHome("Asha");
+  Quit();
+  game.reset();
+
+  const TempFolder serverFolder;
+  ChildProcess process("varnock-server", {"--port", "0", "--data-dir", serverFolder.Path()});
+  const std::string ready = process.ReadLine().value();
+  Launch({.server = ServerAddress{"127.0.0.1", std::stoi(ready.substr(ready.rfind(':') + 1))}});
+  platform::Get().clock = std::make_shared<platform::SystemClock>();
+  Until([] { return CanTap("m_PlayWithComButton"); }, 30);
+  EXPECT_EQ(TextOf("PlayerName"), "Asha");
+  EXPECT_EQ(SpriteOf("sprt_CharacterIcon"), avatar);
+
+  Quit();
+  game.reset();
+  process.Signal(SIGTERM);
+  EXPECT_EQ(process.Wait(), 0);
 }
 
 TEST_F(SignInFlow, ALongNameInTheFirstRunFieldStaysClearOfThePencil) {

@@ -37,6 +37,38 @@ TEST(SignIn, AnUnknownTokenMakesANewGuestWhoseTokenIsNotStored) {
   EXPECT_THAT(stored, Not(HasSubstr(token)));
 }
 
+TEST(SignIn, ANewAccountTakesTheLoginsNameAndAvatarAndAKnownTokenIgnoresThem) {
+  ServerRig rig;
+  const struct {
+    Object params;
+    const char* name;  // None for "Player" and the number.
+    int avatar;
+  } cases[] = {{{{"utoken", "lost"}, {"name", "Asha"}, {"avatar", "4"}}, "Asha", 4},
+               {{{"utoken", "lost"}, {"name", "a\nb\x7f"}, {"avatar", "-1"}}, "ab", -1},
+               {{{"name", "Ravi"}, {"avatar", "999"}}, "Ravi", 999},
+               {{{"username", "Zoë"}, {"name", "Ravi"}, {"avatar", "2"}}, "Zoë", 2},
+               {{{"utoken", "lost"}, {"name", "\n"}, {"avatar", "1000"}}, nullptr, 1},
+               {{{"utoken", "lost"}, {"avatar", "-2"}}, nullptr, 1},
+               {{{"utoken", "lost"}, {"avatar", "4x"}}, nullptr, 1},
+               {{{"utoken", "lost"}, {"avatar", 4}}, nullptr, 1}};
+  for (const auto& [params, name, avatar] : cases) {
+    Peer& peer = rig.Connect();
+    peer.Send(LoginMessage(params));
+    const Object profile = peer.Last(1801).GetObject("profile");
+    const std::string expected = name ? name : "Player" + profile.GetString("playerId");
+    EXPECT_EQ(profile.GetString("name"), expected) << params;
+    EXPECT_EQ(profile.GetInt("avatar"), avatar) << params;
+  }
+
+  const Peer& known = rig.SignIn("Asha");
+  Peer& again = rig.Connect();
+  again.Send(LoginMessage({{"utoken", known.token}, {"name", "Ravi"}, {"avatar", "4"}}));
+  const Object profile = again.Last(1801).GetObject("profile");
+  EXPECT_EQ(profile.GetString("playerId"), std::to_string(known.id));
+  EXPECT_EQ(profile.GetString("name"), "Asha");
+  EXPECT_EQ(profile.GetInt("avatar"), 1);
+}
+
 TEST(SignIn, AWrongZoneOrKeyIsRefusedAndOnlyPingsAreAnswered) {
   ServerRig rig;
   for (const Object& login : {LoginMessage().Put("zone", "Other"), LoginMessage({{"appId", "x"}}),

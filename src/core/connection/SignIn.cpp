@@ -1,5 +1,7 @@
 #include "core/connection/SignIn.h"
 
+#include <string>
+
 #include "core/connection/Connector.h"
 #include "core/profile/PlayerProfile.h"
 #include "core/startup/GameConfig.h"
@@ -9,9 +11,15 @@ namespace varnock {
 void SendLogin() {
   std::optional<std::string> token = PlayerProfile::token();
   std::optional<std::string> username;
+  std::optional<std::string> name;
+  std::optional<std::string> avatar;
   if (token->empty()) {
     token.reset();
     username = PlayerProfile::PlayerName();
+  } else {
+    // A server that has lost the token, or never issued it, makes a new account with these.
+    name = PlayerProfile::PlayerName();
+    avatar = std::to_string(PlayerProfile::AvatarIndex());
   }
   Connector::Instance->login(true, token,
                              {{"appId", GameConfig::AppId()},
@@ -19,7 +27,9 @@ void SendLogin() {
                               {"pin", ""},
                               {"platform", GameConfig::Platform},
                               {"apiKey", GameConfig::ApiKey()},
-                              {"username", username}});
+                              {"username", username},
+                              {"name", name},
+                              {"avatar", avatar}});
 }
 
 }  // namespace varnock
