@@ -31,13 +31,23 @@ bool Write(const fs::path& file, int flags, std::string_view content) {
   return true;
 }
 
-void Replace(const fs::path& file, int flags, std::string_view content) {
+// A missing file, or no name to move it to, counts as done.
+bool MoveAside(const fs::path& file, const fs::path& aside) {
+  return aside.empty() || std::rename(file.c_str(), aside.c_str()) == 0 || errno == ENOENT;
+}
+
+void Replace(const fs::path& file, int flags, std::string_view content, const fs::path& aside) {
   const fs::path temporary = file.string() + ".tmp";
   // One left by a killed run would keep its permissions if it were reused.
   unlink(temporary.c_str());
-  if (!Write(temporary, O_EXCL | flags, content) ||
-      std::rename(temporary.c_str(), file.c_str()) != 0) {
+  if (!Write(temporary, O_EXCL | flags, content)) {
     const int error = errno;
+    unlink(temporary.c_str());
+    Fail("cannot write", file, error);
+  }
+  if (!MoveAside(file, aside) || std::rename(temporary.c_str(), file.c_str()) != 0) {
+    const int error = errno;
+    if (!aside.empty()) std::rename(aside.c_str(), file.c_str());
     unlink(temporary.c_str());
     Fail("cannot write", file, error);
   }
@@ -60,13 +70,14 @@ std::optional<std::string> ReadFile(const fs::path& file) {
   return content;
 }
 
-void WriteFileAtomically(const fs::path& file, std::string_view content) {
+void WriteFileAtomically(const fs::path& file, std::string_view content,
+                         const fs::path& keepOldAs) {
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
-  Replace(file, 0, content);
+  Replace(file, 0, content, keepOldAs);
 }
 
 void WriteFileDurably(const fs::path& file, std::string_view content) {
-  Replace(file, O_DSYNC, content);
+  Replace(file, O_DSYNC, content, {});
 }
 
 void AppendToFile(const fs::path& file, std::string_view content) {

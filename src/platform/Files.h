@@ -12,7 +12,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 // Makes the folders on the way and replaces the file in one step, so a kill at any moment leaves
 // the old content or the new. Only the owner may read it. Throws std::system_error on failure.
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
+// With `keepOldAs`, the old file takes that name once the new content is whole beside it; a failed
+// write leaves it where it was, and a kill between the two renames leaves no file of this name.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
+                         const std::filesystem::path& keepOldAs = {});
 
 // The same into a folder that exists, but the content is on the disk before it replaces the old, so
 // a power cut too leaves one or the other. Too slow for a frame.

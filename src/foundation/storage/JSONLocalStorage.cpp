@@ -34,13 +34,12 @@ bool NeverReachedTheDisk(const std::string& text) {
 }
 
 // Earlier damaged files are kept too.
-void MoveAside(const fs::path& file) {
-  if (!fs::exists(fs::symlink_status(file))) return;
+fs::path PlaceAside(const fs::path& file) {
   fs::path aside = file.string() + ".damaged";
   for (int copy = 2; fs::exists(fs::symlink_status(aside)); ++copy) {
     aside = fmt::format("{}.damaged{}", file.string(), copy);
   }
-  fs::rename(file, aside);
+  return aside;
 }
 
 }  // namespace
@@ -110,18 +109,20 @@ std::optional<JsonObject> JSONLocalStorage::Deserialize(const std::string& text)
 
 void JSONLocalStorage::ReadDataFromFile() {
   std::optional<JsonObject> data;
-  bool isBlank = false;
+  bool isLost = false;
   fileIsUnread_ = true;
   try {
     const std::optional<std::string> text = platform::ReadFile(file_);
     data = Deserialize(text.value_or(""));
     fileIsUnread_ = !data;
-    isBlank = text && NeverReachedTheDisk(*text);
+    // A kill between moving a damaged file aside and renaming its replacement leaves none.
+    isLost = !text || NeverReachedTheDisk(*text);
   } catch (const std::system_error& error) {
     ReportFailure(productName_, "ReadDataFromFile", error.what());
   }
-  // A file that a power cut left blank, or that cannot be read or parsed, gives way to its copy.
-  if (fileIsUnread_ || isBlank) {
+  // A file that is missing, that a power cut left blank, or that cannot be read or parsed, gives
+  // way to its copy.
+  if (fileIsUnread_ || isLost) {
     if (auto copy = ReadSafetyCopy()) data = std::move(copy);
   }
   data_ = std::move(data).value_or(JsonObject());
@@ -137,10 +138,11 @@ std::optional<JsonObject> JSONLocalStorage::ReadSafetyCopy() const {
 
 void JSONLocalStorage::WriteDataToFile() {
   try {
-    if (fileIsUnread_) MoveAside(file_);
-    fileIsUnread_ = false;
     std::string text = Serialize(data_);
-    platform::WriteFileAtomically(file_, text);
+    // The damaged file leaves its place only once its replacement is whole; until a write
+    // succeeds, each change tries again.
+    platform::WriteFileAtomically(file_, text, fileIsUnread_ ? PlaceAside(file_) : fs::path());
+    fileIsUnread_ = false;
     safetyCopy_->Keep(std::move(text));
   } catch (const std::exception& error) {
     ReportFailure(productName_, "WriteDataToFile", error.what());

@@ -9,7 +9,8 @@ namespace varnock {
 
 // A store held in memory as one JSON object, and written whole to its file on every change.
 // The file is replaced atomically, and one that could not be read is never overwritten. One that
-// a power cut has left blank, or that cannot be read or parsed, is restored from its safety copy.
+// is missing, that a power cut has left blank, or that cannot be read or parsed, is restored from
+// its safety copy.
 class JSONLocalStorage : public LocalStorage {
  public:
   static constexpr char FILENAME[] = "e9de9171-5352-4e90-8369-edc2ada14307";

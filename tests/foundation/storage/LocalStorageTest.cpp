@@ -183,7 +183,7 @@ TEST_F(SaveFile, AKillInMidWriteLosesNothingThatWasSaved) {
   EXPECT_EQ(Json(), R"({"a":1,"c":3})");
 }
 
-TEST_F(SaveFile, OneLeftBlankOrDamagedComesBackFromItsCopyButADeletedOneDoesNot) {
+TEST_F(SaveFile, OneLeftBlankDamagedOrMissingComesBackFromItsCopy) {
   const std::string truncated = Rot47(R"({"player_token":"abc","a")");
   for (const std::string& blank : {std::string(), std::string(40, '\0'), truncated}) {
     Reopened().SetString("player_token", "abc");
@@ -195,7 +195,27 @@ TEST_F(SaveFile, OneLeftBlankOrDamagedComesBackFromItsCopyButADeletedOneDoesNot)
   EXPECT_EQ(fs::status(File() += ".copy").permissions(), fs::status(File()).permissions());
 
   fs::remove(File());
-  EXPECT_FALSE(Reopened().HasKey("player_token"));
+  EXPECT_TRUE(Reopened().HasKey("player_token"));
+}
+
+TEST_F(SaveFile, ADamagedOneWhoseRewriteFailsStaysUntilAWriteSucceeds) {
+  Reopened().SetString("player_name", "Asha");
+  const std::string damaged = Rot47(R"({"player_name":"Asha","hash)");
+  test::WriteFile(File(), damaged);
+  ROTSecuredLocalStorage store = Reopened();
+  std::signal(SIGXFSZ, SIG_IGN);
+  LimitFileSize(4);
+  store.SetInt("sound", 0);
+  LimitFileSize(RLIM_INFINITY);
+  ExpectError("[JSONLocalStorage] Error in WriteDataToFile - ");
+  EXPECT_EQ(test::ReadFile(File()), damaged);
+  EXPECT_EQ(Reopened().GetString("player_name"), "Asha");
+
+  store.SetInt("music", 1);
+  EXPECT_EQ(Reopened().GetString("player_name"), "Asha");
+  EXPECT_THAT(Json(), testing::EndsWith(R"("sound":0,"music":1})"));
+  EXPECT_EQ(test::ReadFile(File() += ".damaged"), damaged);
+  EXPECT_FALSE(fs::exists(File() += ".damaged2"));
 }
 
 TEST_F(SaveFile, OldDataIsImportedByItsTextWithoutItsTokens) {
