@@ -80,6 +80,16 @@ TEST_F(SignInFlow, AServerThatDoesNotKnowTheTokenKeepsThePlayersNameAndAvatar) {
   EXPECT_EQ(process.Wait(), 0);
 }
 
+TEST_F(SignInFlow, TheFirstRunNameTakesWhatIsTypedAsSoonAsItShows) {
+  Launch();
+  Until([] { return Shows("m_PlayerInput"); });
+  Type("Zoë");
+  Step();
+  EXPECT_EQ(TextOf("m_PlayerInput/Label"), "Zoë");
+  Tap("avatarNickNameScript/Box/m_CloseButton");
+  EXPECT_EQ(PlayerProfile::PlayerName(), "Zoë");
+}
+
 TEST_F(SignInFlow, ALongNameInTheFirstRunFieldStaysClearOfThePencil) {
   Launch();
   TapWhenReady("m_PlayerInput");

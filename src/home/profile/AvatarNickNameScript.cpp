@@ -18,7 +18,11 @@ namespace varnock {
 using Orlo::MessageBroker::Publish;
 namespace Messages = Orlo::Messages;
 
-void AvatarNickNameScript::OnEnable() { ReportPopupOpened(GameConfig::ScreenName_profile); }
+void AvatarNickNameScript::OnEnable() {
+  ReportPopupOpened(GameConfig::ScreenName_profile);
+  // So that a player who starts typing at once types the name.
+  TextInput::Select(m_PlayerInput);
+}
 
 void AvatarNickNameScript::Start() {
   OnClick(m_CloseButton, Bind(this, &AvatarNickNameScript::CloseButtonOnTap));
