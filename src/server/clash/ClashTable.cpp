@@ -26,6 +26,13 @@ void ClashTable::OnJoin(const Guest& guest) {
 }
 
 void ClashTable::OnLeave(const Guest& guest, Departure) {
+  // Whoever sees a match going against them could otherwise call it off.
+  if (phase_ == Phase::Playing) {
+    const int player = SeatOf(guest.id);
+    seats_.at(player).hasLeft = true;
+    if (!match_->Hand(player).empty()) PlaceAnyCard(player);
+    return;
+  }
   Vacate(guest.id);
   const bool isWatchingResults = phase_ == Phase::Results && PairedCount() > 0;
   if (!isWatchingResults) BreakUp();
@@ -90,6 +97,10 @@ void ClashTable::BreakUp() {
 }
 
 void ClashTable::StartMatch() {
+  // Not before, so that the one who stayed is shown the results with both seats.
+  for (const Seat& seat : std::vector(seats_)) {
+    if (seat.hasLeft) Vacate(seat.id);
+  }
   CountChips();
   for (const Seat& seat : std::vector(seats_)) {
     if (seat.IsComputer() ? seat.chips >= kLeastChips : Stake(seat.id, kLeastChips)) continue;
@@ -118,14 +129,22 @@ void ClashTable::StartTurn() {
     Send(seat.id, {{"action", static_cast<int>(kTurnStarted)}, {"player", std::move(withHand)}});
   }
   After(kTurnTime, [this] { PlaceForTheSilent(); });
+  // After the 803s, which start the timers of both seats, and after the timer above, which this
+  // may end with the turn.
+  for (int player = 0; player < ClashMatch::kPlayers; ++player) {
+    if (seats_.at(player).hasLeft) PlaceAnyCard(player);
+  }
 }
 
 void ClashTable::PlaceForTheSilent() {
   for (int player = 0; player < ClashMatch::kPlayers; ++player) {
-    if (match_->Hand(player).empty()) continue;
-    Place(player, {rules::AnyOf(match_->Hand(player), Chance()),
-                   rules::AnyOf(match_->FreeSlots(player), Chance())});
+    if (!match_->Hand(player).empty()) PlaceAnyCard(player);
   }
+}
+
+void ClashTable::PlaceAnyCard(int player) {
+  Place(player, {rules::AnyOf(match_->Hand(player), Chance()),
+                 rules::AnyOf(match_->FreeSlots(player), Chance())});
 }
 
 void ClashTable::Place(int player, const ClashMatch::Move& move) {

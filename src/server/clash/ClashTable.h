@@ -26,6 +26,8 @@ class ClashTable final : public ChipTable {
     int chips = 0;
     // Whether this player has been given an opponent, and not sent back to the search since.
     bool isPaired = false;
+    // Its player left during the match, which is played out for them and booked as any other.
+    bool hasLeft = false;
   };
 
   void OnJoin(const Guest& guest) override;
@@ -44,6 +46,7 @@ class ClashTable final : public ChipTable {
   void StartMatch();
   void StartTurn();
   void PlaceForTheSilent();
+  void PlaceAnyCard(int player);
   void Place(int player, const ClashMatch::Move& move);
   void EndMatch();
 

@@ -1,44 +1,22 @@
 #include <set>
 
-#include "rules/Showdown.h"
+#include "server/clash/ClashFixture.h"
 #include "support/Cards.h"
-#include "support/ServerRig.h"
 
 namespace varnock::test {
 namespace {
 
+using namespace clash;
 using net::Object;
 using server::kClashRoom;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-enum Action { kDismissed = 799, kJoined, kLeft, kStart, kTurn, kPlaced, kEnd, kProfile = 1803 };
 constexpr int kFirstChips = 100000;
-
-int LidOf(const Object& reply) { return reply.GetObject("player").GetInt("lid"); }
-
-std::vector<Card> CardsOf(const Object& reply, const char* holder) {
-  return rules::ReadCardList(reply.GetObject(holder).GetString("cards"));
-}
 
 void Place(Peer& peer, const Card& card, int slot) {
   peer.Command(601, {{"index", slot}, {"card", rules::CardText(card)}});
-}
-
-// The columns that `peer` has seen being filled by the player `lid`.
-rules::ClashHands ColumnsSeenBy(const Peer& peer, int lid) {
-  const std::vector<Card> centre = CardsOf(peer.Last(kStart), "table");
-  rules::ClashHands columns{{{centre.at(0)}, {centre.at(1)}, {centre.at(2)}}};
-  std::set<int> slots;
-  for (const Reply& reply : peer.Replies(kPlaced)) {
-    if (LidOf(reply.params) != lid) continue;
-    const int slot = reply.params.GetInt("index");
-    slots.insert(slot);
-    columns.at(slot % 3).push_back(rules::ReadCard(reply.params.GetString("card")));
-  }
-  EXPECT_THAT(slots, ElementsAre(0, 1, 2, 3, 4, 5));
-  return columns;
 }
 
 class ClashTable : public testing::Test {
@@ -48,6 +26,35 @@ class ClashTable : public testing::Test {
     rig.SetChips(peer, chips);
     peer.Sit(kClashRoom, lid);
     return peer;
+  }
+
+  // Ann departs as her first hand is dealt, and Bob stays to the end.
+  void ExpectPlayedForAndBookedAfterTheFirstTurnIsDealt(void (Peer::*depart)()) {
+    Peer &ann = Sit(1), &bob = Sit(2);
+    rig.Await(ann, kTurn);
+    (ann.*depart)();
+    for (int turn = 0; turn < 6; ++turn) {
+      if (turn > 0) rig.Await(bob, kTurn);
+      const Reply dealt = bob.Replies(kTurn).back();
+      const std::vector<Reply> placed = bob.Replies(kPlaced);
+      ASSERT_THAT(placed, SizeIs(2 * turn + 1));
+      EXPECT_EQ(LidOf(placed.back().params), 1);
+      EXPECT_EQ(placed.back().time, dealt.time);
+      Place(bob, CardsOf(dealt.params, "player").at(0), turn);
+    }
+    const Card firstForAnn = rules::ReadCard(bob.Replies(kPlaced).at(0).params.GetString("card"));
+    EXPECT_THAT(CardsOf(ann.Last(kTurn), "player"), testing::Contains(firstForAnn));
+
+    ASSERT_TRUE(rig.Await(bob, kEnd).Has("results"));
+    const int score =
+        rules::ClashScore(ColumnsFilledBy(bob.replies, 1), ColumnsFilledBy(bob.replies, 2));
+    EXPECT_EQ(rig.Chips(ann), kFirstChips + 500 * score);
+    EXPECT_EQ(rig.Chips(bob), kFirstChips - 500 * score);
+    EXPECT_EQ(ann.Replies(kProfile).size(), ann.IsConnected() ? 1U : 0U);
+
+    bob.Clear();
+    EXPECT_FALSE(rig.Await(bob, kEnd).Has("results"));
+    EXPECT_THAT(bob.Actions(), ElementsAre(kLeft, kEnd));
   }
 
   ServerRig rig;
@@ -71,7 +78,8 @@ TEST_F(ClashTable, TwoPeoplePlayMatchAfterMatch) {
     const Object end = rig.Await(ann, kEnd);
     EXPECT_EQ(bob.Last(kEnd), end);
 
-    const rules::ClashHands anns = ColumnsSeenBy(ann, 1), bobs = ColumnsSeenBy(ann, 2);
+    const rules::ClashHands anns = ColumnsFilledBy(ann.replies, 1),
+                            bobs = ColumnsFilledBy(ann.replies, 2);
     const Object results = net::Decode(end.GetString("results"));
     for (int column = 0; column < 3; ++column) {
       const auto detail = [&](const rules::ClashHands& hands) {
@@ -123,7 +131,8 @@ TEST_F(ClashTable, AComputerSitsDownAndASilentPlayerIsPlayedFor) {
   EXPECT_THAT(hand, testing::Contains(rules::ReadCard(rig.Await(peer, kPlaced).GetString("card"))));
 
   rig.Await(peer, kEnd);
-  const int score = rules::ClashScore(ColumnsSeenBy(peer, 1), ColumnsSeenBy(peer, computer));
+  const int score =
+      rules::ClashScore(ColumnsFilledBy(peer.replies, 1), ColumnsFilledBy(peer.replies, computer));
   EXPECT_EQ(rig.Chips(peer), kFirstChips + 500 * score);
 }
 
@@ -150,19 +159,22 @@ TEST_F(ClashTable, AWrongPlacementChangesNothing) {
   EXPECT_THAT(ann.Actions(), IsEmpty());
 }
 
-TEST_F(ClashTable, LeavingInMidMatchMovesNoChips) {
+TEST_F(ClashTable, WhoLeavesAtTheFirstTurnIsPlayedForAndPaysAsTheCardsSay) {
+  ExpectPlayedForAndBookedAfterTheFirstTurnIsDealt(&Peer::Leave);
+}
+
+TEST_F(ClashTable, WhoseConnectionDropsAtTheFirstTurnIsPlayedForAndPaysAsTheCardsSay) {
+  ExpectPlayedForAndBookedAfterTheFirstTurnIsDealt(&Peer::Cut);
+}
+
+TEST_F(ClashTable, AMatchThatBothLeaveIsPlayedOutAndBookedBeforeTheTableCloses) {
   Peer &ann = Sit(1), &bob = Sit(2);
   rig.Await(ann, kTurn);
-  bob.Clear();
-  ann.Cut();
-  ASSERT_THAT(bob.Actions(), ElementsAre(kLeft, kEnd));
-  EXPECT_FALSE(bob.Last(kEnd).Has("results"));
-  for (const Peer* peer : {&ann, &bob}) {
-    EXPECT_EQ(rig.server.GetServices().FreeChips(peer->id), kFirstChips);
-  }
-  rig.Await(bob, kTurn);
-  EXPECT_THAT(bob.Actions(), ElementsAre(kLeft, kEnd, kJoined, kStart, kTurn));
+  ann.Leave();
   bob.Leave();
+  ann.Clear();
+  rig.Await(ann, kProfile);
+  EXPECT_EQ(rig.Chips(ann) + rig.Chips(bob), 2 * kFirstChips);
   EXPECT_EQ(rig.server.GetZone().TableCount(), 0U);
 }
 
