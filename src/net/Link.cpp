@@ -1,5 +1,7 @@
 #include "net/Link.h"
 
+#include <utility>
+
 namespace varnock::net {
 namespace {
 
@@ -28,6 +30,11 @@ bool Link::IsSpent() const {
   return HasEnded(state_) && lines_.empty();
 }
 
+bool Link::IsMidLine() const {
+  const std::lock_guard lock(mutex_);
+  return isMidLine_;
+}
+
 void Link::OnActivity(std::function<void()> notify) {
   const std::lock_guard lock(mutex_);
   notify_ = std::move(notify);
@@ -52,6 +59,12 @@ void Link::MarkEnded() {
   const std::lock_guard lock(mutex_);
   if (HasEnded(state_)) return;
   state_ = state_ == State::Connecting ? State::Failed : State::Closed;
+  if (notify_) notify_();
+}
+
+void Link::MarkMidLine(bool isMidLine) {
+  const std::lock_guard lock(mutex_);
+  if (std::exchange(isMidLine_, isMidLine) == isMidLine || !isMidLine) return;
   if (notify_) notify_();
 }
 

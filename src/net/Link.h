@@ -30,6 +30,14 @@ class Link {
   State GetState() const;
   // The link has closed or failed, and every line has been taken.
   bool IsSpent() const;
+  // Part of a line has come, and not yet its end. Its first part counts as activity.
+  bool IsMidLine() const;
+
+  // Where the other end is, shared by every connection from there; empty within the process.
+  virtual std::string Address() const { return {}; }
+  // While restricted, the other end may send only short lines and leave only a little unread, as
+  // befits a peer that has not signed in.
+  virtual void Restrict(bool /*restricted*/) {}
 
   // `notify` runs when a line arrives or the state changes, on whichever thread that happens. It
   // must not call the link. Once replaced, it is not running and never runs again.
@@ -41,6 +49,7 @@ class Link {
   void Deliver(std::string line);
   void MarkOpen();
   void MarkEnded();
+  void MarkMidLine(bool isMidLine);
   std::size_t UnreadBytes() const;
 
  private:
@@ -48,6 +57,7 @@ class Link {
   State state_;
   std::deque<std::string> lines_;
   std::size_t unreadBytes_ = 0;
+  bool isMidLine_ = false;
   std::function<void()> notify_;
 };
 

@@ -29,6 +29,8 @@ class Stream : public std::enable_shared_from_this<Stream> {
     virtual ~Owner() = default;
     // False refuses the line, and ends the connection.
     virtual bool OnLine(std::string line) = 0;
+    // After each read: whether a line has begun and not yet ended.
+    virtual void OnMidLine(bool /*isMidLine*/) {}
     virtual void OnEnd() = 0;
   };
 
@@ -46,10 +48,13 @@ class Stream : public std::enable_shared_from_this<Stream> {
 
   void Send(std::string_view line) {
     if (finishing_ || !socket_.is_open()) return;
-    if (queued_.size() + writing_.size() > limits_.backlogBytes) return HangUp();
+    const std::size_t most = restricted_ ? limits_.restrictedBacklogBytes : limits_.backlogBytes;
+    if (queued_.size() + writing_.size() > most) return HangUp();
     queued_.append(line).push_back('\n');
     if (writing_.empty()) Write();
   }
+
+  void Restrict(bool restricted) { restricted_ = restricted; }
 
   // Hangs up once everything queued has been written.
   void Finish() {
@@ -70,15 +75,18 @@ class Stream : public std::enable_shared_from_this<Stream> {
 
   bool Split(std::string_view bytes) {
     const auto owner = owner_.lock();
-    while (owner) {
+    if (!owner) return false;
+    const std::size_t longest = restricted_ ? limits_.restrictedLineBytes : kMaxLineBytes;
+    for (;;) {
       const std::size_t end = bytes.find('\n');
       partial_.append(bytes.substr(0, end));
-      if (partial_.size() > kMaxLineBytes) return false;
-      if (end == std::string_view::npos) return true;
+      if (partial_.size() > longest) return false;
+      if (end == std::string_view::npos) break;
       if (!owner->OnLine(std::exchange(partial_, {}))) return false;
       bytes.remove_prefix(end + 1);
     }
-    return false;
+    owner->OnMidLine(!partial_.empty());
+    return true;
   }
 
   void Write() {
@@ -116,14 +124,15 @@ class Stream : public std::enable_shared_from_this<Stream> {
   std::string partial_;
   std::string queued_;
   std::string writing_;
+  bool restricted_ = false;
   bool finishing_ = false;
 };
 
 // The server's end of a connection.
 class AcceptedLink final : public Link, public Stream::Owner {
  public:
-  explicit AcceptedLink(std::shared_ptr<Stream> stream)
-      : Link(State::Open), stream_(std::move(stream)) {}
+  AcceptedLink(std::shared_ptr<Stream> stream, std::string address)
+      : Link(State::Open), stream_(std::move(stream)), address_(std::move(address)) {}
   ~AcceptedLink() override { Close(); }
 
   void Send(std::string_view line) override { stream_->Send(line); }
@@ -131,15 +140,19 @@ class AcceptedLink final : public Link, public Stream::Owner {
     MarkEnded();
     stream_->Finish();
   }
+  std::string Address() const override { return address_; }
+  void Restrict(bool restricted) override { stream_->Restrict(restricted); }
 
  private:
   bool OnLine(std::string line) override {
     Deliver(std::move(line));
     return true;
   }
+  void OnMidLine(bool isMidLine) override { MarkMidLine(isMidLine); }
   void OnEnd() override { MarkEnded(); }
 
   std::shared_ptr<Stream> stream_;
+  std::string address_;
 };
 
 // The client's end. `Send` and `Close` hand their work to the thread that is inside `Run`.
@@ -263,8 +276,10 @@ struct TcpHost::Listener {
   void AcceptNext(const Accept& accept) {
     acceptor.async_accept([this, &accept](asio::error_code error, tcp::socket socket) {
       if (error) return RetryLater(accept);
+      asio::error_code gone;
+      const std::string address = socket.remote_endpoint(gone).address().to_string();
       const auto stream = std::make_shared<Stream>(std::move(socket), limits);
-      const auto link = std::make_shared<AcceptedLink>(stream);
+      const auto link = std::make_shared<AcceptedLink>(stream, address);
       stream->Start(link);
       accept(link);
       AcceptNext(accept);

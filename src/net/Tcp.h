@@ -16,6 +16,9 @@ struct TcpLimits {
   std::chrono::milliseconds silence{10000};
   // A peer that leaves this much waiting has stopped reading.
   std::size_t backlogBytes = std::size_t{1} << 20;
+  // The same two limits for a restricted link: room for a login, and little more.
+  std::size_t restrictedLineBytes = 4096;
+  std::size_t restrictedBacklogBytes = 16384;
 };
 
 // Dials over TCP. Each link resolves, connects, reads, writes and pings on a thread of its own.

@@ -14,6 +14,9 @@ namespace varnock::server {
 namespace {
 
 constexpr int kLoginRefused = 1;
+// A client signs in as soon as it has connected, and sends each line whole.
+constexpr Seconds kSignInTime = 10;
+constexpr Seconds kLineTime = 10;
 
 rules::Chance SeededChance(std::uint64_t seed) {
   return [generator = std::make_shared<std::mt19937_64>(seed)](int count) {
@@ -79,8 +82,13 @@ Server::~Server() {
 void Server::Accept(std::shared_ptr<net::Link> link) {
   const SessionId id = ++lastSession_;
   link->OnActivity([this, id] { stirred_.push_back(id); });
-  sessions_.emplace(id, Session{.link = std::move(link)});
+  const std::string address = link->Address();
+  sessions_.emplace(id, Session{.link = std::move(link), .address = address});
   stirred_.push_back(id);
+  MarkStranger(id);
+  // Room for the one who has just come, so that a crowd of strangers cannot lock everyone out.
+  const std::set<SessionId>& waiting = strangers_.at(address);
+  if (waiting.size() > config_.strangersPerAddress) Drop(*waiting.begin());
 }
 
 net::Dialer Server::Dialer() {
@@ -99,20 +107,28 @@ void Server::Advance(Seconds now) {
     stirred_.pop_front();
     if (sessions_.contains(id)) Serve(id);
   }
+  DropLate();
   services_.timers.RunDue();
 }
 
 std::optional<Seconds> Server::NextDeadline() const {
   if (!stirred_.empty()) return now_;
-  const auto due = services_.timers.NextDue();
-  if (!due) return std::nullopt;
-  // Rounded up, or advancing to exactly this time could fall short of the timer.
-  return std::nextafter(*due / config_.speed, std::numeric_limits<Seconds>::infinity());
+  std::optional<Seconds> next;
+  if (!checks_.empty()) next = checks_.begin()->first;
+  if (const auto due = services_.timers.NextDue()) {
+    // Rounded up, or advancing to exactly this time could fall short of the timer.
+    const Seconds at =
+        std::nextafter(*due / config_.speed, std::numeric_limits<Seconds>::infinity());
+    next = std::min(at, next.value_or(at));
+  }
+  return next;
 }
 
 void Server::Serve(SessionId id) {
   const auto link = sessions_.at(id).link;
+  bool hasTakenLines = false;
   while (const auto line = link->Receive()) {
+    hasTakenLines = true;
     const auto message = TryDecode(*line);
     if (!message) return Drop(id);
     try {
@@ -124,7 +140,18 @@ void Server::Serve(SessionId id) {
       return Drop(id);
     }
   }
-  if (link->IsSpent()) Drop(id);
+  if (link->IsSpent()) return Drop(id);
+  WatchLine(id, hasTakenLines);
+}
+
+// A line that has ended since the last look started no clock, though a new one may have begun.
+void Server::WatchLine(SessionId id, bool hasTakenLines) {
+  Session& session = sessions_.at(id);
+  const bool isMidLine = session.link->IsMidLine();
+  if (hasTakenLines || !isMidLine) session.lineBegan.reset();
+  if (!isMidLine || session.lineBegan) return;
+  session.lineBegan = now_;
+  checks_.emplace(now_ + kLineTime, id);
 }
 
 void Server::Handle(SessionId id, const net::Object& message) {
@@ -136,6 +163,7 @@ void Server::Handle(SessionId id, const net::Object& message) {
   if (op != "logout") return zone_.Handle(*session.user, message, now_);
   Logout(session, Departure::Left);
   session.link->Send(net::Encode(net::Object{{"event", "logout"}}));
+  MarkStranger(id);
 }
 
 void Server::Login(SessionId id, const net::Object& message) {
@@ -158,6 +186,7 @@ void Server::Login(SessionId id, const net::Object& message) {
 
   session.user = user;
   sessionOf_[*user] = id;
+  MarkKnown(id);
   services_.users.Add(*user, session.link, std::move(token));
   session.link->Send(net::Encode(net::Object{{"event", "login"}, {"user", *user}}));
   services_.users.SendProfile(*user, action::kSignedIn);
@@ -176,7 +205,44 @@ void Server::Drop(SessionId id) {
   session.link->OnActivity(nullptr);
   session.link->Close();
   Logout(session, Departure::Dropped);
+  ForgetStranger(id);
   sessions_.erase(id);
+}
+
+// A session without an account holds little, and soon signs in or goes.
+void Server::MarkStranger(SessionId id) {
+  Session& session = sessions_.at(id);
+  session.strangerSince = now_;
+  session.link->Restrict(true);
+  checks_.emplace(now_ + kSignInTime, id);
+  strangers_[session.address].insert(id);
+}
+
+void Server::MarkKnown(SessionId id) {
+  sessions_.at(id).link->Restrict(false);
+  ForgetStranger(id);
+}
+
+void Server::ForgetStranger(SessionId id) {
+  const Session& session = sessions_.at(id);
+  const auto waiting = strangers_.find(session.address);
+  if (waiting == strangers_.end()) return;
+  waiting->second.erase(id);
+  if (waiting->second.empty()) strangers_.erase(waiting);
+}
+
+void Server::DropLate() {
+  while (!checks_.empty() && checks_.begin()->first <= now_) {
+    const SessionId id = checks_.extract(checks_.begin()).mapped();
+    const auto session = sessions_.find(id);
+    if (session != sessions_.end() && IsLate(session->second)) Drop(id);
+  }
+}
+
+bool Server::IsLate(const Session& session) const {
+  const bool isSlowToSignIn = !session.user && now_ >= session.strangerSince + kSignInTime;
+  const bool isSlowToEndLine = session.lineBegan && now_ >= *session.lineBegan + kLineTime;
+  return isSlowToSignIn || isSlowToEndLine;
 }
 
 }  // namespace varnock::server

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <unordered_map>
 
 #include "net/Link.h"
@@ -24,6 +26,9 @@ struct Config {
   std::int64_t epoch = 0;
   // Told of each error that closed a table or a connection.
   Log log{};
+  // How many connections from one address may wait to sign in at once. One more pushes out the one
+  // that has waited longest.
+  std::size_t strangersPerAddress = 2000;
 };
 
 // The game server, for one thread. It has no clock and no socket: its owner hands it links, and
@@ -53,14 +58,25 @@ class Server {
   using SessionId = std::uint64_t;
   struct Session {
     std::shared_ptr<net::Link> link;
+    std::string address;
     std::optional<AccountId> user{};
+    // Since when it has had no account.
+    Seconds strangerSince = 0;
+    // When the line that has not ended yet began.
+    std::optional<Seconds> lineBegan{};
   };
 
   void Serve(SessionId id);
+  void WatchLine(SessionId id, bool hasTakenLines);
   void Handle(SessionId id, const net::Object& message);
   void Login(SessionId id, const net::Object& message);
   void Logout(Session& session, Departure departure);
   void Drop(SessionId id);
+  void MarkStranger(SessionId id);
+  void MarkKnown(SessionId id);
+  void ForgetStranger(SessionId id);
+  void DropLate();
+  bool IsLate(const Session& session) const;
 
   Config config_;
   Services services_;
@@ -71,6 +87,10 @@ class Server {
   std::unordered_map<AccountId, SessionId> sessionOf_;
   // Only sessions whose links have stirred are looked at, so idle ones cost nothing.
   std::deque<SessionId> stirred_;
+  // The sessions without an account, by address; the lowest id came first.
+  std::unordered_map<std::string, std::set<SessionId>> strangers_;
+  // When to see whether a session is late to sign in or to end a line.
+  std::multimap<Seconds, SessionId> checks_;
 };
 
 }  // namespace varnock::server

@@ -20,6 +20,15 @@ constexpr Seconds kBonusInterval = 59;
 constexpr int kNoTableMode = -1;
 constexpr int kPrivateTableMode = 1;
 
+constexpr Rate kTyping{.burst = 5, .every = 1};
+// Guessing a code among the 9,000 that are free or taken takes hours at this pace.
+constexpr Rate kLookingUp{.burst = 5, .every = 2};
+
+bool Spend(std::unordered_map<AccountId, Allowance>& allowances, AccountId id, Rate rate,
+           Seconds now) {
+  return allowances.try_emplace(id, rate, now).first->second.Spend(now);
+}
+
 }  // namespace
 
 Zone::Zone(Services& services) : services_(services) {
@@ -42,7 +51,7 @@ void Zone::Handle(AccountId id, const net::Object& message, Seconds now) {
   if (op == "request") return Request(id, message, now);
   if (op == "join") return Join(id, message.GetString("room"));
   if (op == "leave") return Leave(id, message.GetString("room"));
-  if (Room* room = RoomOf(id); room && op == "message") {
+  if (Room* room = RoomOf(id); room && op == "message" && Spend(typing_, id, kTyping, now)) {
     room->Chat(id, message.GetString("message"), message.FindInt("to"));
   }
 }
@@ -80,11 +89,13 @@ void Zone::Request(AccountId id, const net::Object& request, Seconds now) {
   const int cmd = params.GetInt("cmd");
   const net::Object data = params.Has("data") ? params.GetObject("data") : net::Object();
   if (cmd == command::kUpdateProfile) return UpdateProfile(id, data, now);
-  if (cmd == command::kFindPin) return FindPin(id, data.GetInt("pin"));
+  if (cmd == command::kFindPin) return FindPin(id, data.GetInt("pin"), now);
 
   Room* room = RoomOf(id);
   if (!room || request.FindString("room") != room->Name()) return;
   if (cmd == command::kReady) return Ready(id, *room, data);
+  const bool isEmoji = cmd == trick::kAnimate && room == trickRoom_;
+  if ((cmd == command::kChat || isEmoji) && !Spend(typing_, id, kTyping, now)) return;
   if (cmd == command::kChat) return room->Chat(id, data.GetString("message"), std::nullopt);
   room->Command(id, cmd, data);
 }
@@ -118,9 +129,11 @@ void Zone::PayBonus(AccountId id, Seconds now) {
   lastBonus_[id] = now;
 }
 
-void Zone::FindPin(AccountId id, int pin) {
+// A look-up past the pace is answered as one that found nothing, which the client can show.
+void Zone::FindPin(AccountId id, int pin, Seconds now) {
   net::Object reply{{"action", action::kPinData}, {"mode", kNoTableMode}};
-  if (const auto key = trickRoom_->KeyOfPin(pin)) {
+  const bool mayLook = Spend(lookUps_, id, kLookingUp, now);
+  if (const auto key = mayLook ? trickRoom_->KeyOfPin(pin) : std::nullopt) {
     reply.PutAll({{"mode", kPrivateTableMode}, {"room", kTrickRoom}, {"tableId", *key}});
   }
   services_.users.SendToHome(id, std::move(reply));

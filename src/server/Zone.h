@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "server/Allowance.h"
 #include "server/Room.h"
 
 namespace varnock::server {
@@ -31,7 +32,7 @@ class Zone {
   void Ready(AccountId id, Room& room, const net::Object& data);
   void UpdateProfile(AccountId id, const net::Object& data, Seconds now);
   void PayBonus(AccountId id, Seconds now);
-  void FindPin(AccountId id, int pin);
+  void FindPin(AccountId id, int pin, Seconds now);
   Room* RoomOf(AccountId id) const;
 
   Services& services_;
@@ -39,6 +40,10 @@ class Zone {
   const TrickRoom* trickRoom_ = nullptr;
   std::unordered_map<AccountId, Room*> roomOf_;
   std::unordered_map<AccountId, Seconds> lastBonus_;
+  // Chat and emojis, and room-code look-ups, each at the pace of a person, so that nobody can
+  // flood a table or try every code. Kept across logins, which would otherwise refill them.
+  std::unordered_map<AccountId, Allowance> typing_;
+  std::unordered_map<AccountId, Allowance> lookUps_;
 };
 
 }  // namespace varnock::server

@@ -10,8 +10,10 @@ namespace {
 
 constexpr int kFirstPin = 1000;
 constexpr int kPinCount = 9000;
+// What the client asks for, and the most a host gets: longer waits would let a few hosts hold
+// every room code.
 constexpr int kUsualWaitMs = 120'000;
-constexpr int kLongestWaitMs = 3'600'000;
+constexpr int kLongestWaitMs = kUsualWaitMs;
 
 template <class Map>
 TrickTable* Find(const Map& tables, const typename Map::key_type& key) {

@@ -68,12 +68,16 @@ TEST_F(TrickSeating, APrivateTableIsFoundByItsPinAndStartedOnlyByItsHost) {
 
 TEST_F(TrickSeating, AWaitingTableClosesWhenItsHostLeavesOrItsTimeRunsOut) {
   Peer &host = Seated(1, Config(3)), &patient = Seated(1, Config(3, 30000));
+  Peer& hourly = Seated(1, Config(3, 3'600'000));
   const Peer& guest = Seated(2, Invitation(host));
   host.Leave();
   EXPECT_EQ(Refusal(guest), 405);
   EXPECT_EQ(LookUp(host), (Object{{"action", 1805}, {"mode", -1}}));
   rig.Await(patient, 799);
   EXPECT_NEAR(rig.Now(), 30, 1e-6);
+  // No longer than the two minutes that the client asks for.
+  rig.Await(hourly, 799);
+  EXPECT_NEAR(rig.Now(), 120, 1e-6);
   EXPECT_EQ(rig.server.GetZone().TableCount(), 0U);
 }
 

@@ -1,55 +1,12 @@
 #include <fmt/core.h>
 
-#include <future>
-#include <mutex>
-#include <thread>
-
-#include "net/Tcp.h"
 #include "server/trick/TrickFixture.h"
+#include "support/RigOnPort.h"
 #include "trickgame/online/RemotePlayer.h"
 #include "trickgame/online/ReplyTexts.h"
 
 namespace varnock::test {
 namespace {
-
-// A rig behind a real port. Table time moves only when the test says so, which skips the waiting
-// and keeps a busy machine from changing the game.
-class RigOnPort {
- public:
-  RigOnPort()
-      : thread_([this] {
-          host_.Run([this](auto link) { rig_.server.Accept(std::move(link)); },
-                    [this] { return Serve(); });
-        }) {}
-  ~RigOnPort() {
-    host_.Stop();
-    thread_.join();
-  }
-
-  int Port() const { return host_.Port(); }
-
-  // Links may be used only on the host's thread.
-  void With(std::function<void(ServerRig&)> work) {
-    std::unique_lock lock(mutex_);
-    std::future<void> done = job_.emplace(std::move(work)).get_future();
-    lock.unlock();
-    done.get();
-  }
-
- private:
-  std::chrono::milliseconds Serve() {
-    rig_.Wait(0);
-    const std::lock_guard lock(mutex_);
-    if (job_) (*std::exchange(job_, std::nullopt))(rig_);
-    return std::chrono::milliseconds(5);
-  }
-
-  net::TcpHost host_{"127.0.0.1", 0};
-  ServerRig rig_;
-  std::mutex mutex_;
-  std::optional<std::packaged_task<void(ServerRig&)>> job_;
-  std::thread thread_;
-};
 
 // Asha hosts and Bodhi joins, each in a process of their own. Cy, a peer of the rig, has the third
 // seat and tells what the server really said.
