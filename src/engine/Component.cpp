@@ -34,12 +34,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 void Component::StopAllRoutines() { Scheduler::StopRoutines(*this); }
 
 void Component::Invoke(std::string name, Seconds delay, std::function<void()> call) {
-  Scheduler::Call(*this, std::move(name), delay, std::nullopt, std::move(call));
+  Scheduler::Call(*this, gameObject(), std::move(name), delay, std::nullopt, std::move(call));
 }
 
 void Component::InvokeRepeating(std::string name, Seconds delay, Seconds every,
                                 std::function<void()> call) {
-  Scheduler::Call(*this, std::move(name), delay, every, std::move(call));
+  Scheduler::Call(*this, gameObject(), std::move(name), delay, every, std::move(call));
 }
 
 void Component::CancelInvoke(std::string_view name) { Scheduler::CancelCalls(*this, name); }

@@ -54,6 +54,13 @@ void GameObject::MarkShown(std::vector<Ref<Component>>& changed) {
   for (const auto& child : children_) child->MarkShown(changed);
 }
 
+bool GameObject::IsHeld() const {
+  for (const GameObject* object = this; object; object = object->parent_) {
+    if (object->held_) return true;
+  }
+  return false;
+}
+
 float GameObject::Alpha() const { return widget_ ? widget_->color.a : alpha_; }
 
 void GameObject::Alpha(float alpha) { (widget_ ? widget_->color.a : alpha_) = alpha; }

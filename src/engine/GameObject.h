@@ -47,6 +47,11 @@ class GameObject final : public Tracked {
   // Active, as is every object above it.
   bool IsShown() const { return shown_; }
   unsigned TimesHidden() const { return timesHidden_; }
+  // The routines, delayed calls and tweens of a held object, and of everything below it, stand
+  // still, and go on from where they were once it is let go.
+  void SetHeld(bool held) { held_ = held; }
+  // Held, or below an object that is.
+  bool IsHeld() const;
 
   // Multiplies down the hierarchy. On an object with a widget it is the alpha of its colour.
   float Alpha() const;
@@ -138,6 +143,7 @@ class GameObject final : public Tracked {
   unsigned timesHidden_ = 0;
   bool active_ = true;
   bool shown_ = false;
+  bool held_ = false;
   bool underConstruction_ = false;
   bool persistent_ = false;
 };

@@ -23,8 +23,12 @@ struct Task {
   bool timed = false;
   std::uint64_t waitingSince = 0;  // frame
 
-  Routine routine;
+  // A routine's host, or the object whose hold holds a call.
   Ref<GameObject> object;
+  // When a hold on the object was first seen.
+  std::optional<Seconds> heldSince;
+
+  Routine routine;
   unsigned hidings = 0;
 
   std::string name;
@@ -58,6 +62,18 @@ void Delay(Task& task, Seconds length) {
   task.waitingSince = Time::Frame();
 }
 
+bool IsHeld(const Task& task) { return task.object && task.object->IsHeld(); }
+
+// A held wait stands still: once let go, it ends as much later as the hold lasted.
+bool StandsStill(Task& task, Seconds now) {
+  if (IsHeld(task)) {
+    if (!task.heldSince) task.heldSince = now;
+    return true;
+  }
+  if (task.heldSince) task.due += now - *std::exchange(task.heldSince, std::nullopt);
+  return false;
+}
+
 void RunRoutine(Task& task) {
   std::optional<Seconds> wait;
   Errors::Catch(task.object->name, [&] { wait = task.routine.Resume(); });
@@ -78,7 +94,7 @@ void RunCall(Task& task) {
     }
     Errors::Catch(task.name, task.call);
     intendedTime = task.due;
-  } while (task.Alive() && task.timed && task.due <= Time::Now());
+  } while (task.Alive() && task.timed && task.due <= Time::Now() && !IsHeld(task));
 }
 
 bool IsCallOf(const Task& task, const Tracked& owner, std::optional<std::string_view> name) {
@@ -114,10 +130,11 @@ void StopRoutines(const Component& host) {
   }
 }
 
-void Call(const Tracked& owner, std::string name, Seconds delay, std::optional<Seconds> repeat,
-          std::function<void()> call) {
+void Call(const Tracked& owner, Ref<GameObject> object, std::string name, Seconds delay,
+          std::optional<Seconds> repeat, std::function<void()> call) {
   if (!call) return;
   Task& task = NewTask(owner);
+  task.object = object;
   task.name = std::move(name);
   task.call = std::move(call);
   task.repeat = repeat;
@@ -141,6 +158,7 @@ void RunDue() {
   const Seconds now = Time::Now();
   std::vector<Task*> due;
   for (const auto& task : tasks) {
+    if (StandsStill(*task, now)) continue;
     if (task->waitingSince < Time::Frame() && task->due <= now + kRounding) {
       due.push_back(task.get());
     }
@@ -170,7 +188,9 @@ void RunDue() {
 std::optional<Seconds> NextDue() {
   std::optional<Seconds> next;
   for (const auto& task : tasks) {
-    if (task->timed && task->Alive() && (!next || task->due < *next)) next = task->due;
+    if (task->timed && task->Alive() && !IsHeld(*task) && (!next || task->due < *next)) {
+      next = task->due;
+    }
   }
   return next;
 }

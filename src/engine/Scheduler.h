@@ -13,8 +13,9 @@ namespace varnock::Scheduler {
 RoutineHandle Start(const Component& host, Routine routine);
 void StopRoutines(const Component& host);
 
-void Call(const Tracked& owner, std::string name, Seconds delay, std::optional<Seconds> repeat,
-          std::function<void()> call);
+// The calls stand still while `object` is held.
+void Call(const Tracked& owner, Ref<GameObject> object, std::string name, Seconds delay,
+          std::optional<Seconds> repeat, std::function<void()> call);
 // Without a name, all the owner's calls.
 void CancelCalls(const Tracked& owner, std::optional<std::string_view> name);
 bool HasCall(const Tracked& owner, std::string_view name);
@@ -26,7 +27,7 @@ Seconds IntendedTime();
 inline constexpr Seconds kRounding = 1e-6;
 
 void RunDue();
-// The end of the earliest wait that is longer than 0.
+// The end of the earliest wait that is longer than 0 and not held.
 std::optional<Seconds> NextDue();
 void Clear();
 

@@ -53,8 +53,12 @@ void Tweener::Restart(Seconds length) {
 void Tweener::OnEnable() { countedFrame_ = Time::Frame(); }
 
 void Tweener::Update() {
+  // The frame that finds it held still counts: the hold began in it.
+  if (countedFrame_ != Time::Frame() && !wasHeld_) elapsed_ += Time::Delta();
+  countedFrame_ = Time::Frame();
+  wasHeld_ = gameObject()->IsHeld();
+  if (wasHeld_) return;
   Time::KeepAwake();
-  if (countedFrame_ != Time::Frame()) elapsed_ += Time::Delta();
   const Seconds played = elapsed_ - delay;
   if (played < 0) return;
 

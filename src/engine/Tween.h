@@ -8,7 +8,8 @@ namespace varnock {
 
 enum class Ease { Linear, In, Out, InOut };
 
-// Plays while it is enabled and its object is shown, and disables itself at its end.
+// Plays while it is enabled and its object is shown, and disables itself at its end. It stands
+// still while its object is held.
 class Tweener : public Component {
  public:
   enum class Style { Once, Loop, PingPong };
@@ -35,6 +36,7 @@ class Tweener : public Component {
  private:
   Seconds elapsed_ = 0;
   std::uint64_t countedFrame_ = 0;
+  bool wasHeld_ = false;
 };
 
 template <class Value>

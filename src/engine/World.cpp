@@ -141,7 +141,7 @@ void Destroy(Ref<GameObject> object) {
 
 void Destroy(Ref<GameObject> object, Seconds delay) {
   if (!object) return;
-  Scheduler::Call(*object, "Destroy", delay, std::nullopt, [object] { Destroy(object); });
+  Scheduler::Call(*object, object, "Destroy", delay, std::nullopt, [object] { Destroy(object); });
 }
 
 void KeepAcrossScenes(Ref<GameObject> object) { World::Get().Keep(object); }

@@ -68,6 +68,18 @@ void VN_InGameManager::Start() {
   }
 }
 
+// Against the computer the round stands still while the player is away from the table: in the
+// menu or a popup opened from it, or, in the tutorial, in the question whether to leave it.
+void VN_InGameManager::Update() {
+  // An online table's time is the server's.
+  if (PlayerProfile::isLiveMode) {
+    Component::Update();
+    return;
+  }
+  const bool away = menuButtonScript->IsOpen() || m_ExitTutorialPopup->IsShown();
+  for (const Ref<GameObject>& part : RoundParts()) part->SetHeld(away);
+}
+
 void VN_InGameManager::StartOnline() {
   std::swap(arrayPlayer.at(1), arrayPlayer.at(3));
   std::swap(Center_player_Card_1, Center_player_Card_3);
@@ -154,6 +166,12 @@ void VN_InGameManager::HideChatPanels() {
   emojiScreenScript->m_EmojiScreenContainer->SetActive(false);
   emojiScreenScript->SetActive(false);
   chatScreenScript->SetActive(false);
+}
+
+std::vector<Ref<GameObject>> VN_InGameManager::RoundParts() const {
+  std::vector<Ref<GameObject>> parts{gameObject(), m_Table, m_RoundAnim};
+  parts.insert(parts.end(), arrayPlayer.begin(), arrayPlayer.end());
+  return parts;
 }
 
 void VN_InGameManager::CloseOverlays() {

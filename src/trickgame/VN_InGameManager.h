@@ -59,6 +59,7 @@ class VN_InGameManager : public Component {
   Ref<SettingsScript> settingsScript;
   Ref<GameObject> m_BackButton;
   Ref<Widget> m_UI_Widget;  // Its width spaces the fan.
+  Ref<GameObject> m_Table;  // Holds the dealing point and the centre slots.
   Ref<GameObject> m_OnTableDealerPos;
   Ref<Widget> m_RoundAnim;  // The banner.
   Ref<Label> lbl_RoundAnim;
@@ -109,6 +110,7 @@ class VN_InGameManager : public Component {
   // VN_InGameManager.cpp
   void Awake() override;
   void Start() override;
+  void Update() override;
   void StartOnline();
   void StartOffline();
   void UpdateUIforBannerAd();
@@ -119,6 +121,8 @@ class VN_InGameManager : public Component {
   void ShowChatButtons(bool shown);
   // Clears away the menu, the settings and the score board.
   void CloseOverlays();
+  // Where the round against the computer runs: its routines, delayed calls and tweens.
+  std::vector<Ref<GameObject>> RoundParts() const;
 
   // RoundStart.cpp
   Routine FindingOpponent();

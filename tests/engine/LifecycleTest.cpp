@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/Scheduler.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/ui/Builders.h"
@@ -8,8 +9,13 @@
 namespace varnock {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 std::vector<std::string> events;
 
@@ -38,6 +44,11 @@ class Probe : public Component {
 
   Routine Waits(int count, Seconds each) {
     for (int i = 0; i < count; ++i) co_await Wait(each);
+  }
+
+  Routine NoteAfter(Seconds wait, std::string event) {
+    co_await Wait(wait);
+    Note(event);
   }
 
   void Note(const std::string& event) { events.push_back(gameObject()->name + event); }
@@ -162,6 +173,53 @@ TEST_F(Lifecycle, ChainedWaitsDoNotDrift) {
     Until([&] { return !waits.Running(); });
     EXPECT_NEAR(Time::Now() - began, 100 * each, kFrame) << each;
   }
+}
+
+TEST_F(Lifecycle, AHeldObjectStandsStillBelowItAndGoesOnFromWhereItWas) {
+  const Ref<GameObject> held = ui::Node({}, "Held"), free = ui::Node({}, "Free");
+  const Ref<Probe> inside = ui::Node(held, "In")->Add<Probe>();
+  const Ref<Probe> beside = free->Add<Probe>();
+  const Ref<GameObject> doomed = ui::Node(held, "Doomed");
+  Step();
+  TakeEvents();
+  const auto begin = [](Ref<Probe> probe) {
+    probe->StartRoutine(probe->NoteAfter(1, "waited"));
+    probe->StartRoutine(probe->NoteAfter(0, "nextframe"));
+    probe->Invoke("Called", 1, [probe] { probe->Note("called"); });
+    probe->InvokeRepeating("Tick", 0.5, 0.5, [probe] { probe->Note("tick"); });
+    Tween::Position(probe, {100, 0}, 1);
+  };
+  begin(inside);
+  Destroy(doomed, 1);
+  Run(0.25);
+  EXPECT_THAT(TakeEvents(), ElementsAre("Innextframe"));
+  begin(beside);
+  held->SetHeld(true);
+  EXPECT_TRUE(inside->gameObject()->IsHeld());
+  EXPECT_FALSE(free->IsHeld());
+
+  const float x = inside->gameObject()->position.x;
+  Run(30);
+  EXPECT_THAT(TakeEvents(),
+              AllOf(Contains("Freewaited"), Contains("Freecalled"), Each(StartsWith("Free"))));
+  EXPECT_EQ(free->position.x, 100);
+  EXPECT_EQ(inside->gameObject()->position.x, x);
+  EXPECT_TRUE(doomed);
+  // Nothing that is held wakes the frame loop.
+  beside->CancelInvoke();
+  EXPECT_FALSE(Scheduler::NextDue());
+
+  // A quarter of a second had gone, and the rest comes after the hold, the tween keeping step.
+  held->SetHeld(false);
+  const Seconds released = Time::Now();
+  Until([] { return !events.empty(); });
+  EXPECT_THAT(TakeEvents(), ElementsAre("Intick"));
+  EXPECT_NEAR(Time::Now() - released, 0.25, kFrame);
+  EXPECT_NEAR(inside->gameObject()->position.x, 50, 0.01);
+  Run(0.5);
+  EXPECT_THAT(TakeEvents(), UnorderedElementsAre("Inwaited", "Incalled", "Intick"));
+  EXPECT_FALSE(doomed);
+  EXPECT_EQ(inside->gameObject()->position.x, 100);
 }
 
 TEST_F(Lifecycle, ALoadFromAHandlerLetsItRunOnAndTheLastLoadWins) {

@@ -6,9 +6,100 @@
 namespace varnock::test {
 namespace {
 
-using PauseMenu = TrickTableTest;
+class PauseMenu : public TrickTableTest {
+ protected:
+  static Ref<TurnRing> RingOf(Ref<VN_Player> seat) { return seat->cardDeckManagerScript->turnRing; }
+  static Ref<TurnRing> RingToPlay() { return RingOf(Table().currentPlayer); }
 
-TEST_F(PauseMenu, ShowsTheScoreAndTheSettingsWhileTheGameGoesOn) {
+  // Every seat's hand, the trick, whose turn it is and how far that turn has run.
+  static std::string Standing() {
+    std::string hands;
+    for (const Ref<VN_Player>& seat : Table().arrayPlayer) {
+      hands += NamesOf(seat->cardDeckManagerScript->Records()) + " / ";
+    }
+    const Ref<TurnRing> ring = RingToPlay();
+    return fmt::format("{}trick {}, seat {} to play, {} of {} s gone, timer {}", hands,
+                       NamesOf(Table().playerChaalInRound.Cards()), Table().iPlayerInedx,
+                       ring->fTimer, ring->fMaxTimerToChaal, ring->timerActive ? "on" : "off");
+  }
+  // The ring as it is drawn: its fill and the spark that goes round it.
+  static std::string RingLooks() {
+    const Ref<TurnRing> ring = RingToPlay();
+    return fmt::format("fill {}, spark at {}", ring->Timerbg->fillAmount,
+                       ring->m_TimerTweenRotation->gameObject()->angle);
+  }
+
+  // Frame by frame, until the ring to play has just moved on. Its next step is then further away
+  // than the frames of the taps that open and close the menu, which the round still runs.
+  void UntilTheRingMovesOn() {
+    const float was = RingToPlay()->fTimer;
+    while (RingToPlay()->fTimer == was) Step();
+  }
+
+  // Opens the score board and then the settings from the menu, and stays in each for a minute.
+  // The round stands still behind them, and is back where it was once they are closed.
+  void LookAwayTwice() {
+    const struct {
+      const char* opens;
+      const char* closes;
+    } visits[] = {{"m_ScoreButton", "m_NextRoundButton"},
+                  {"m_SettingsButton", "m_SettingCloseButton"}};
+    for (const auto& visit : visits) {
+      UntilTheRingMovesOn();
+      const std::string before = Standing();
+      OpenMenu();
+      const std::string looks = RingLooks();
+      Tap(visit.opens);
+      Run(60);
+      EXPECT_EQ(RingLooks(), looks) << visit.opens;
+      EXPECT_EQ(Standing(), before) << visit.opens;
+      TapWhenReady(visit.closes);
+      EXPECT_EQ(Standing(), before) << visit.opens;
+    }
+  }
+};
+
+TEST_F(PauseMenu, HoldsThePlayersTurnAndItsTimeLeft) {
+  SitAgainstComputer();
+  PlayUntil(IsMyTurn);
+  Run(4);
+  LookAwayTwice();
+
+  // The timer plays a card once the rest of the ten seconds has gone, and not before.
+  const Seconds left = RingToPlay()->fMaxTimerToChaal - RingToPlay()->fTimer;
+  Run(left - 0.2);
+  EXPECT_TRUE(IsMyTurn());
+  EXPECT_EQ(Hand().size(), 13U);
+  Run(0.4);
+  EXPECT_FALSE(IsMyTurn());
+  EXPECT_EQ(Hand().size(), 12U);
+}
+
+TEST_F(PauseMenu, HoldsAComputerPlayerAboutToPlay) {
+  SitAgainstComputer();
+  // The first step of a computer's ring: its card is at least 0.4 s away.
+  const auto computerBegins = [] {
+    const Ref<VN_Player> seat = Table().currentPlayer;
+    return seat && !seat->isMe && RingOf(seat)->timerActive && RingOf(seat)->fTimer > 0;
+  };
+  for (int frame = 0; !computerBegins(); ++frame) {
+    ASSERT_LT(frame, 60 * 120) << "no computer's turn";
+    if (IsMyTurn()) {
+      PlayACard();
+    } else if (IsBidding()) {
+      BidTheHint();
+    }
+    Step();
+  }
+  const Ref<VN_Player> computer = Table().currentPlayer;
+  const size_t held = computer->cardDeckManagerScript->listCards.size();
+  LookAwayTwice();
+
+  Run(3);
+  EXPECT_EQ(computer->cardDeckManagerScript->listCards.size(), held - 1);
+}
+
+TEST_F(PauseMenu, ShowsTheScoreAndTheSettings) {
   SitAgainstComputer();
   const Ref<Referee> referee = Referee::Seat();
   PlayUntil(IsMyTurn);
@@ -31,13 +122,17 @@ TEST_F(PauseMenu, ShowsTheScoreAndTheSettingsWhileTheGameGoesOn) {
   Run(0.6);
   EXPECT_FALSE(Shows("menuButtonScript"));
 
-  // The round's end clears away the menu and its question.
+  // The menu's question holds the round as well, and "No" leaves the menu open.
   OpenMenu();
   Tap("m_ExitLobbyButton");
   EXPECT_TRUE(Sees("Game is still in progress.\nExit anyway?"));
-  Until(IsBoardWaiting, 300);
-  EXPECT_FALSE(Shows("menuButtonScript"));
-  EXPECT_FALSE(Shows("alertPopupScript"));
+  Run(60);
+  EXPECT_TRUE(IsMyTurn());
+  TapWhenReady("m_NegativeButton");
+  EXPECT_TRUE(Shows("menuButtonScript"));
+  Tap("m_CloseButton");
+  Run(0.6);
+  PlayRound();
   referee->CheckBoard();
 }
 

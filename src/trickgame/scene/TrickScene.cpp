@@ -27,7 +27,7 @@ void BuildTable(ui::Parent root, Ref<VN_InGameManager> game) {
   // A little narrower than the screen, which keeps the corners of the outer cards on it.
   game->m_UI_Widget = ui::Area(root, "m_UI_Widget", {}, {690, 1280});
 
-  const Ref<GameObject> table = ui::Node(root, "Table", kTableMiddle);
+  const Ref<GameObject> table = game->m_Table = ui::Node(root, "Table", kTableMiddle);
   ui::Picture(table, "Marks", "FeltMarks");
   game->m_OnTableDealerPos = ui::Node(table, "m_OnTableDealerPos");
   game->Center_player_Card_0 = BuildSlot(table, "Center_player_Card_0", {0, -96});

@@ -24,6 +24,7 @@ constexpr Seconds kSlideTime = 0.5;
 }  // namespace
 
 void MenuButtonScript::OnEnable() {
+  handedTo_ = {};
   ReportScreenOpened(GameConfig::ScreenName_pause);
   if (VN_InGameManager::Instance) VN_InGameManager::Instance->HideChatPanels();
 
@@ -43,6 +44,17 @@ void MenuButtonScript::Start() {
   OnClick(m_CloseButton, Bind(this, &MenuButtonScript::CloseButtonOnTap));
   OnClick(m_OverLay, Bind(this, &MenuButtonScript::CloseButtonOnTap));
   OnClick(m_ExitLobbyButton, Bind(this, &MenuButtonScript::GameExitLobbyButtonOnTap));
+}
+
+bool MenuButtonScript::IsOpen() const {
+  return IsShown() ||
+         (handedTo_ && handedTo_->IsShown() && handedTo_->TimesHidden() == handedToHidings_);
+}
+
+void MenuButtonScript::HandOverTo(Ref<GameObject> popup) {
+  popup->SetActive(true);
+  handedTo_ = popup;
+  handedToHidings_ = popup->TimesHidden();
 }
 
 Routine MenuButtonScript::ShowClosedButton(bool isVisiable) {
@@ -71,13 +83,13 @@ void MenuButtonScript::ScoreButtonOnTap() {
       PlayerProfile::isLiveMode ? PlayerProfile::iRoundsLimit : rules::kRoundsPerGame;
   // Before the server has named the table's rounds, the board would have no button to close it.
   if (rounds <= 0) return;
-  vn_ShowScoreBoardScreen->SetActive(true);
+  HandOverTo(vn_ShowScoreBoardScreen);
   vn_ShowScoreBoardScreen->ShowScoreFromMenu(rounds);
 }
 
 void MenuButtonScript::SettingsButtonOnTap() {
   TapAndHide();
-  settingsScript->SetActive(true);
+  HandOverTo(settingsScript);
 }
 
 void MenuButtonScript::CloseButtonOnTap() {

@@ -24,6 +24,9 @@ class MenuButtonScript : public Component {
   // What the exit button leaves.
   GameRoom room = kTrickRoom;
 
+  // Shown, or a popup that it opened has stayed open since.
+  bool IsOpen() const;
+
   // For a scene that has such buttons.
   void HowToPlayButtonOnTap() { TapAndHide(); }
   void StoreButtonOnTap() { TapAndHide(); }
@@ -40,6 +43,10 @@ class MenuButtonScript : public Component {
   void CloseButtonOnTap();
   void GameExitLobbyButtonOnTap();
   void Exit();
+  void HandOverTo(Ref<GameObject> popup);
+
+  Ref<GameObject> handedTo_;
+  unsigned handedToHidings_ = 0;
 };
 
 }  // namespace varnock
