@@ -97,8 +97,19 @@ TEST_F(Tutorial, TheBackButtonAsksBeforeLeaving) {
   StartTutorial();
   for (int index = 0; index < 8; ++index) FollowMessage(index);
 
+  // The question holds the round: no seat plays while it is asked.
+  const auto table = [] {
+    std::string cards = NamesOf(Table().playerChaalInRound.Cards());
+    for (const Ref<VN_Player>& seat : Table().arrayPlayer) {
+      cards += " / " + NamesOf(seat->cardDeckManagerScript->Records());
+    }
+    return cards;
+  };
   Tap("m_BackButton");
   EXPECT_FALSE(Shows("menuButtonScript"));
+  const std::string before = table();
+  Run(30);
+  EXPECT_EQ(table(), before);
   TapWhenReady("m_ExitTutorialNoButton");
   EXPECT_EQ(FollowMessage(8), "H2");
 
