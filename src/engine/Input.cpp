@@ -139,4 +139,13 @@ void Dispatch() {
   }
 }
 
+void Forget() {
+  queue.clear();
+  backKeyHolds.clear();
+  pointer = {};
+  press.reset();
+  dragging = wentDown = wentUp = backWentDown = backWasHeld = false;
+  inForeground = true;
+}
+
 }  // namespace varnock::Input

@@ -29,6 +29,9 @@ void HoldBackKey(Ref<GameObject> holder, std::function<void()> onPress);
 void Post(InputEvent event);
 // For the engine. At most one press, release or back key is handled a frame, so none is missed.
 void Dispatch();
+// Drops what is queued and held, as a new process has none. For tests, which run many games in
+// one: a game that has ended leaves the events it never dispatched.
+void Forget();
 
 }  // namespace Input
 }  // namespace varnock

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 #include "engine/Errors.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -13,14 +15,17 @@ using Json = nlohmann::json;
 
 std::filesystem::path File() { return platform::Get().folders.data / "preferences.json"; }
 
+// Read on first use.
+std::optional<Json> values;
+
 Json& Values() {
-  static Json values = [] {
+  if (!values) {
     Json stored;
     Errors::Catch("Preferences",
                   [&] { stored = Json::parse(platform::ReadFile(File()).value_or("{}")); });
-    return stored.is_object() ? stored : Json::object();
-  }();
-  return values;
+    values = stored.is_object() ? stored : Json::object();
+  }
+  return *values;
 }
 
 template <class T>
@@ -53,5 +58,7 @@ void Save() {
   platform::WriteFileAtomically(File(),
                                 Values().dump(-1, ' ', false, Json::error_handler_t::replace));
 }
+
+void Forget() { values.reset(); }
 
 }  // namespace varnock::Preferences

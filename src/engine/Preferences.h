@@ -18,5 +18,8 @@ bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 void Save();
+// Has the next use read the file again, as in a new process. For tests, which run many games in
+// one.
+void Forget();
 
 }  // namespace varnock::Preferences

@@ -66,6 +66,9 @@ class Probe : public Component {
 
 class Lifecycle : public test::EngineTest {
  protected:
+  // What the objects of an earlier test noted as they ended is not this test's.
+  Lifecycle() { events.clear(); }
+
   Ref<Probe> StartedProbe() {
     const Ref<Probe> probe = ui::Node({}, "")->Add<Probe>();
     Step();

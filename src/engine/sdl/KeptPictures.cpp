@@ -108,6 +108,8 @@ std::optional<Image> Find(const Picture& picture, const std::string& key, int wi
   }
 }
 
+void StopKeeping() { folder.reset(); }
+
 bool InUse() { return folder.has_value(); }
 
 bool Has(const fs::path& pictureFile, const std::string& key) {

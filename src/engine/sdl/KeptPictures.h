@@ -14,6 +14,8 @@ namespace varnock::sdl::KeptPictures {
 
 // Until this is called nothing is kept. Starts the folder afresh when it has grown too large.
 void UseFolder(const std::filesystem::path& folder);
+// Keeps nothing from now on, as before the first UseFolder. For tests, whose folders go.
+void StopKeeping();
 
 // `key` tells apart the sizes at which one picture is drawn.
 std::optional<Image> Find(const Picture& picture, const std::string& key, int width, int height);

@@ -135,6 +135,8 @@ MessageBrokerFragment& Instance() {
   return root;
 }
 
+void UnSubscribeAll() { Instance() = MessageBrokerFragment(nullptr, "/"); }
+
 void Subscribe(std::string_view messageUri, const MessageCallback& callback) {
   Instance().Subscribe(messageUri, callback);
 }

@@ -104,5 +104,8 @@ void Publish(std::string_view messageUri);
 void Publish(std::string_view messageUri, const JsonObject& msgParameters);
 void Publish(std::string_view messageUri, std::string_view paramKey1, JsonValue paramValue1);
 
+// Drops every subscription, as a new process has none. For tests, which run many games in one.
+void UnSubscribeAll();
+
 }  // namespace MessageBroker
 }  // namespace varnock::Orlo

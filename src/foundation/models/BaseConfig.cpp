@@ -7,6 +7,7 @@ namespace varnock::Orlo::Core {
 namespace {
 
 std::vector<std::shared_ptr<IBaseConfig>> configurations;
+std::vector<void (*)()> forgetters;
 
 }  // namespace
 
@@ -39,5 +40,12 @@ IBaseConfig* BaseConfigManager::GetConfiguration(std::string_view resourceName) 
   }
   return nullptr;
 }
+
+void BaseConfigManager::ForgetAll() {
+  for (void (*forget)() : forgetters) forget();
+  configurations.clear();
+}
+
+void BaseConfigManager::OnForgetAll(void (*forget)()) { forgetters.push_back(forget); }
 
 }  // namespace varnock::Orlo::Core

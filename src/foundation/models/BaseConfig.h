@@ -51,6 +51,12 @@ void AddConfiguration(std::shared_ptr<IBaseConfig> config);
 // The first one of that name; null when there is none.
 IBaseConfig* GetConfiguration(std::string_view resourceName);
 
+// Has every catalogue built anew on its next use, as in a new process. For tests, which run many
+// games in one.
+void ForgetAll();
+// Each kind of catalogue tells once how it is forgotten.
+void OnForgetAll(void (*forget)());
+
 }  // namespace BaseConfigManager
 
 // The base of a catalogue `T` of items `U`, read once, on first use. For the main thread.
@@ -68,6 +74,8 @@ class BaseConfig : public IBaseConfig {
   // A cache file that does not parse is an error to the first caller; the catalogue is then empty.
   static T& Instance() {
     if (!instance_) {
+      [[maybe_unused]] static const bool forgettable =
+          (BaseConfigManager::OnForgetAll([] { instance_.reset(); }), true);
       instance_ = std::make_shared<T>();
       instance_->Reload();
       BaseConfigManager::AddConfiguration(instance_);

@@ -62,6 +62,9 @@ inline constexpr int ANDROID_DEVICE_SDK_CODE = -1;
 // "" and 0 until a read has succeeded.
 std::string GetBundleVersion();
 int GetBundleVersionCode();
+// Forgets what was read of the package, and that a native popup shows, as a new process has
+// neither. For tests, which run many games in one.
+void Forget();
 
 // "" off Android; none when the launch intent has no such extra.
 std::optional<std::string> GetIntentExtraString(const std::string& key);

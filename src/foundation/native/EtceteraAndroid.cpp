@@ -14,6 +14,9 @@ using platform::JavaValue;
 
 constexpr char kEmailKey[] = "email";
 
+std::string bundleVersion;
+int bundleVersionCode = 0;
+
 platform::JavaBridge& Java() { return *platform::Get().java; }
 
 // Null when the Java side fails.
@@ -69,15 +72,14 @@ JsonObjectPtr ParseReferrer(const std::string& referrer) {
 }  // namespace
 
 std::string GetBundleVersion() {
-  static std::string version;
-  if (version.empty()) version = JavaAs<std::string>(PackageField("versionName")).value_or("");
-  return version;
+  if (bundleVersion.empty())
+    bundleVersion = JavaAs<std::string>(PackageField("versionName")).value_or("");
+  return bundleVersion;
 }
 
 int GetBundleVersionCode() {
-  static int code = 0;
-  code = JavaAs<int>(PackageField("versionCode")).value_or(code);
-  return code;
+  bundleVersionCode = JavaAs<int>(PackageField("versionCode")).value_or(bundleVersionCode);
+  return bundleVersionCode;
 }
 
 std::optional<std::string> GetIntentExtraString(const std::string& key) {
@@ -138,6 +140,12 @@ std::string AccountEmail() {
 
 void AccountEmail(const std::string& email) {
   if (!email.empty()) LocalStorage::GetLocalStorage(kGameProductName).SetString(kEmailKey, email);
+}
+
+void Forget() {
+  bundleVersion.clear();
+  bundleVersionCode = 0;
+  m_IsShowingNativePopup = false;
 }
 
 }  // namespace varnock::Etcetera

@@ -9,6 +9,9 @@
 namespace varnock {
 namespace {
 
+// The last request numbers handed out, by Util and by Orlo::Util.
+std::atomic<int> lastNumber = 0, lastOrloNumber = 0;
+
 platform::HttpRequest JsonPost(std::string url, std::string data) {
   return {std::move(url), std::move(data), {{"Content-Type", "application/json"}}};
 }
@@ -48,10 +51,7 @@ Routine ExecutePostCommandWithBasicAuth(std::string url, std::string username, s
   return Send(std::move(request), std::move(callback));
 }
 
-int GetRequestNumber() {
-  static std::atomic<int> last = 0;
-  return ++last;
-}
+int GetRequestNumber() { return ++lastOrloNumber; }
 
 void TryApiCall(int count, const ApiCall& method) { TryApiCall(false, count, method); }
 
@@ -80,10 +80,9 @@ Routine ExecutePostCommandWithBasicAuth(std::string url, std::string username, s
                                                               std::move(callback)));
 }
 
-int GetRequestNumber() {
-  static std::atomic<int> last = 0;
-  return ++last;
-}
+int GetRequestNumber() { return ++lastNumber; }
+
+void ForgetRequestNumbers() { lastNumber = lastOrloNumber = 0; }
 
 }  // namespace Util
 }  // namespace varnock

@@ -22,6 +22,8 @@ Routine ExecutePostCommandWithBasicAuth(std::string url, std::string username, s
                                         std::string data, RequestCallback callback);
 // Counts from 1, on any thread.
 int GetRequestNumber();
+// Has both counts start from 1 again, as in a new process. For tests, which run many games in one.
+void ForgetRequestNumbers();
 
 }  // namespace Util
 

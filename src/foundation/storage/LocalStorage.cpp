@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <map>
+#include <optional>
 
 #include "foundation/constants/KTConstants.h"
 #include "foundation/storage/KeyLists.h"
@@ -15,23 +16,44 @@
 #include "platform/Platform.h"
 
 namespace varnock {
+namespace {
+
+struct Stores {
+  std::optional<ROTSecuredLocalStorage> platform;
+  std::map<std::string, ROTSecuredLocalStorage> products;
+  LocalStorage* open = nullptr;
+};
+
+Stores& TheStores() {
+  static Stores stores;
+  return stores;
+}
+
+}  // namespace
 
 LocalStorage& LocalStorage::Instance() {
-  static ROTSecuredLocalStorage store(KTConstants::PlatformAppName);
-  return store;
+  std::optional<ROTSecuredLocalStorage>& store = TheStores().platform;
+  if (!store) store.emplace(KTConstants::PlatformAppName);
+  return *store;
 }
 
 LocalStorage& LocalStorage::GetLocalStorage(std::string_view productName) {
   if (productName == KTConstants::PlatformAppName) return Instance();
 
-  static std::map<std::string, ROTSecuredLocalStorage> stores;
-  static LocalStorage* open = nullptr;
-  if (!open || open->ProductName() != productName) {
-    const auto [entry, isNew] = stores.try_emplace(std::string(productName), productName);
+  Stores& stores = TheStores();
+  if (!stores.open || stores.open->ProductName() != productName) {
+    const auto [entry, isNew] = stores.products.try_emplace(std::string(productName), productName);
     if (!isNew) entry->second.Initialize(productName);
-    open = &entry->second;
+    stores.open = &entry->second;
   }
-  return *open;
+  return *stores.open;
+}
+
+void LocalStorage::CloseAll() {
+  Stores& stores = TheStores();
+  stores.open = nullptr;
+  stores.products.clear();
+  stores.platform.reset();
 }
 
 std::optional<std::vector<std::string>> LocalStorage::GetStringArray(std::string_view key) const {

@@ -25,6 +25,9 @@ class LocalStorage {
   // A product's store. Going from one product to another reads that one's file again; the
   // reference stays good to the end of the process.
   static LocalStorage& GetLocalStorage(std::string_view productName);
+  // Forgets every store, so that each is read again from the data folder on its next use, as in a
+  // new process. For tests, which run many games in one; no reference handed out stays good.
+  static void CloseAll();
 
   LocalStorage() = default;
   LocalStorage(const LocalStorage&) = delete;

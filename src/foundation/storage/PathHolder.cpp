@@ -1,9 +1,14 @@
 #include "foundation/storage/PathHolder.h"
 
+#include <optional>
+
 #include "platform/Platform.h"
 
 namespace varnock::PathHolder {
 namespace {
+
+// Asked for once.
+std::optional<std::filesystem::path> localFolder, externalFolder;
 
 platform::JavaBridge& Java() { return *platform::Get().java; }
 
@@ -20,17 +25,22 @@ std::filesystem::path CanonicalPath(const platform::JavaObject& folder) {
 
 std::filesystem::path androidLocalDirPath() {
   if (!Java().IsAndroid()) return platform::Get().folders.data;
-  static const std::filesystem::path path = CanonicalPath(ActivityFolder("getFilesDir"));
-  return path;
+  if (!localFolder) localFolder = CanonicalPath(ActivityFolder("getFilesDir"));
+  return *localFolder;
 }
 
 std::filesystem::path androidExternalDirPath() {
   if (!Java().IsAndroid()) return androidLocalDirPath();
-  static const std::filesystem::path path = [] {
+  if (!externalFolder) {
     const auto folder = ActivityFolder("getExternalFilesDir", {platform::JavaValue()});
-    return folder ? CanonicalPath(folder) : androidLocalDirPath();
-  }();
-  return path;
+    externalFolder = folder ? CanonicalPath(folder) : androidLocalDirPath();
+  }
+  return *externalFolder;
+}
+
+void Forget() {
+  localFolder.reset();
+  externalFolder.reset();
 }
 
 }  // namespace varnock::PathHolder

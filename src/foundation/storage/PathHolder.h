@@ -11,4 +11,8 @@ std::filesystem::path androidExternalDirPath();
 
 inline std::filesystem::path SavePath() { return androidLocalDirPath(); }
 
+// Has the next call ask the activity again, as in a new process. For tests, which run many games
+// in one.
+void Forget();
+
 }  // namespace varnock::PathHolder

@@ -32,6 +32,11 @@ class CallbackList {
     std::erase(callbacks_, callback);
   }
 
+  void Clear() {
+    const std::lock_guard lock(mutex_);
+    callbacks_.clear();
+  }
+
   // A callback may change the list; that counts from the next time on.
   void Raise(Args... args) const {
     for (const Callback& callback : Snapshot()) (*callback)(args...);
