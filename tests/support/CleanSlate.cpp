@@ -1,5 +1,10 @@
 #include "support/CleanSlate.h"
 
+#include "analytics/dispatch/GameAnalyticsManager.h"
+#include "core/device/Vibrate.h"
+#include "core/profile/PlayerProfile.h"
+#include "core/profile/Settings.h"
+#include "core/push/PushNotificationManager.h"
 #include "engine/Input.h"
 #include "engine/Preferences.h"
 #include "engine/sdl/KeptPictures.h"
@@ -10,6 +15,7 @@
 #include "foundation/network/Requests.h"
 #include "foundation/storage/LocalStorage.h"
 #include "foundation/storage/PathHolder.h"
+#include "threecard/model/Slots.h"
 
 namespace varnock::test {
 
@@ -26,6 +32,13 @@ void ResetProcessState() {
   Etcetera::Forget();
   Util::IsInternetReachable(true);
   Util::ForgetRequestNumbers();
+  // The analytics', and the game's.
+  Kestrune::Analytics::GameAnalyticsManager::Forget();
+  PushNotificationManager::Forget();
+  Settings::ForgetSession();
+  PlayerProfile::ForgetSession();
+  Constant::ForgetSlots();
+  Util::iVibrateIndex = 0;
 }
 
 }  // namespace varnock::test

@@ -57,6 +57,12 @@ GameAnalyticsEventListener::GameAnalyticsEventListener() {
   GameAnalyticEvents::OnLogEvent = HandleLogEvent;
 }
 
+void GameAnalyticsEventListener::Forget() {
+  GameAnalyticsEventListener& listener = Instance();
+  listener.platform_ = {};
+  listener.game_ = {};
+}
+
 void GameAnalyticsEventListener::RemoveListeners() {
   GameAnalyticEvents::OnInit = nullptr;
   GameAnalyticEvents::OnSetUserId = nullptr;

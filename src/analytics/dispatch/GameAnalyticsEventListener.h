@@ -27,6 +27,8 @@ class GameAnalyticsEventListener {
   static GameAnalyticsEventListener& Instance();
   static void Initialize() { Instance(); }
   static void UnRegisterGameEventListener() { Instance().RemoveListeners(); }
+  // Drops both configurations. For tests, which run many games in one.
+  static void Forget();
 
   // Reads "<productName>/Events" unless that product is registered already. When the document is
   // missing or damaged, the configuration held before stays.

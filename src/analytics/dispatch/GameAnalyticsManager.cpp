@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "analytics/counters/AnalyticsParameterTracking.h"
 #include "analytics/dispatch/GameAnalyticsEventListener.h"
+#include "analytics/providers/Providers.h"
 #include "foundation/constants/KTConstants.h"
 
 namespace varnock::Kestrune::Analytics::GameAnalyticsManager {
@@ -20,6 +22,14 @@ void Init() {
   if (std::exchange(isInitialized, true)) return;
   GameAnalyticsEventListener::Initialize();
   if (GameAnalyticEvents::OnInit) GameAnalyticEvents::OnInit();
+}
+
+void Forget() {
+  isInitialized = false;
+  GameAnalyticsEventListener::Forget();
+  Orlo::Analytics::AnalyticsEventManager::ForgetProviders();
+  AnalyticsParameterTracking::SessionSrc.reset();
+  AnalyticsParameterTracking::SessionSrcNotifId.reset();
 }
 
 void InitGame(const std::string& appCode, const std::string& productName,

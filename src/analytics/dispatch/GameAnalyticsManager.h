@@ -11,6 +11,9 @@ namespace varnock::Kestrune::Analytics::GameAnalyticsManager {
 
 bool IsInitialized();
 void Init();
+// Puts the door, the configurations behind it and the providers back as a new process has them:
+// nothing started or read yet. For tests, which run many games in one.
+void Forget();
 
 void InitGame(const std::string& appCode, const std::string& productName,
               const ParameterConverter& paramConverter,

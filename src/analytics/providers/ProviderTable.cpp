@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "analytics/config/AnalyticsSettingsManager.h"
 #include "analytics/providers/Providers.h"
 #include "foundation/util/Lists.h"
@@ -6,6 +8,9 @@ namespace varnock::Orlo::Analytics {
 namespace {
 
 using namespace Providers;
+
+// Built on first use.
+std::optional<AnalyticsEventManager::ProviderTable> table;
 
 // Null for a type that has no provider.
 std::unique_ptr<IAnalyticsProvider> MakeProvider(std::string_view type) {
@@ -29,8 +34,10 @@ AnalyticsEventManager::ProviderTable BuildTable() {
 }  // namespace
 
 const AnalyticsEventManager::ProviderTable& AnalyticsEventManager::Providers() {
-  static const ProviderTable table = BuildTable();
-  return table;
+  if (!table) table = BuildTable();
+  return *table;
 }
+
+void AnalyticsEventManager::ForgetProviders() { table.reset(); }
 
 }  // namespace varnock::Orlo::Analytics

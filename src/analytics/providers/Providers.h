@@ -62,6 +62,8 @@ using ProviderTable = std::vector<std::unique_ptr<Analytics::Providers::IAnalyti
 // One provider for each type that has an active setting, in the settings' order. Built on first use
 // and kept to the end of the process.
 const ProviderTable& Providers();
+// Has the next use build the table anew. For tests, which run many games in one.
+void ForgetProviders();
 
 }  // namespace AnalyticsEventManager
 }  // namespace varnock::Orlo::Analytics

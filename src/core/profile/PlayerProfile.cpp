@@ -58,4 +58,21 @@ void updateRemoteGold(int iPurchaseValue) {
 
 void reloadMetaData() { SendUpdate({}); }
 
+void ForgetSession() {
+  iTotalBot = 0;
+  iTotalPlr = 0;
+  rounds_in_session = 0;
+  round_type = "vs_bot";
+  round_start_type = "new";
+  round_Id.clear();
+  round_result = "null";
+  ui_type.clear();
+  ui_name.clear();
+  isLiveMode = false;
+  iRoundsLimit = 0;
+  isNeedToShowRateUsFromHome = false;
+  for (auto* cards : {&listOfCardP0, &listOfCardP1, &listOfCardP2, &listOfCardP3}) cards->clear();
+  isTutorialMode = false;
+}
+
 }  // namespace varnock::PlayerProfile

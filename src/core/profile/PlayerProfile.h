@@ -88,6 +88,8 @@ inline int iRoundsLimit = 0;
 inline bool isNeedToShowRateUsFromHome = false;
 inline std::vector<Card> listOfCardP0, listOfCardP1, listOfCardP2, listOfCardP3;
 inline bool isTutorialMode = false;
+// Puts all of the above back as a new process has it. For tests, which run many games in one.
+void ForgetSession();
 
 namespace IN_GAME_COMMANDS::SEND {
 inline constexpr int UPDATE_PROFILE = 1600;

@@ -15,4 +15,17 @@ std::string BUILD_VERSION() {
   return std::to_string(installed == 0 ? GameConfig::BundleVersionCode : installed);
 }
 
+void ForgetSession() {
+  ChipBaseDeapth = 5;
+  sessionStartTime = 0;
+  IsComingFromHome = false;
+  ReasonString.reset();
+  isAutoJoinMode = false;
+  isPrivate = false;
+  isAppInBgToInvite = false;
+  autoJoinData = Constant::AutoJoinData();
+  arrChat.clear();
+  iClashPlayerCardDepth = 20;
+}
+
 }  // namespace varnock::Settings

@@ -55,6 +55,8 @@ inline bool isAppInBgToInvite = false;
 inline std::optional<Constant::AutoJoinData> autoJoinData = Constant::AutoJoinData();
 inline std::vector<ChatHistoryMessage> arrChat;
 inline int iClashPlayerCardDepth = 20;
+// Puts all of the above back as a new process has it. For tests, which run many games in one.
+void ForgetSession();
 
 }  // namespace Settings
 }  // namespace varnock

@@ -58,6 +58,14 @@ void Init() {
   CheckIfLaunchedViaNotification();
 }
 
+void Forget() {
+  isSetUp = false;
+  registrationSuccessHandler = nullptr;
+  registrationFailureHandler = nullptr;
+  notificationListeners.Clear();
+  launchNotification.reset();
+}
+
 void RegisterOneSignal() {
   SetUpOnce();
   platform::Get().push->RequestIds(IdsAvailable);

@@ -21,6 +21,9 @@ using Handler = std::function<void(const std::string&)>;
 using Listeners = CallbackList<const JsonObject&>;
 
 void Init();
+// Puts the manager back as a new process has it, not set up and with no listeners. For tests,
+// which run many games in one.
+void Forget();
 
 // Tags the player at the push service, once that has ids for this device.
 void RegisterOneSignal();

@@ -64,4 +64,10 @@ int DisplaySeat(int serverSeat) {
   return (serverSeat - Constant::myPos + kThreeCardSeats) % kThreeCardSeats;
 }
 
+void Constant::ForgetSlots() {
+  myPos = -1;
+  slots.clear();
+  cardsDealEnded = false;
+}
+
 }  // namespace varnock

@@ -44,6 +44,8 @@ inline int myPos = -1;
 // By display seat.
 inline SlotMap slots;
 inline bool cardsDealEnded = false;
+// Empties the table as a new process has it. For tests, which run many games in one.
+void ForgetSlots();
 
 }  // namespace Constant
 
