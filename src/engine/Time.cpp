@@ -22,6 +22,11 @@ void Restart() {
   now = delta = lastBusy = 0;
 }
 
+void Forget() {
+  start = now = delta = lastBusy = 0;
+  frame = 0;
+}
+
 void BeginFrame() {
   const Seconds next = platform::Get().clock->Monotonic() - start;
   delta = next - now;

@@ -21,5 +21,7 @@ Seconds LastBusy();
 // For the engine.
 void Restart();
 void BeginFrame();
+// Counts the frames from 0 again, as in a new process. For tests, which run many games in one.
+void Forget();
 
 }  // namespace varnock::Time

@@ -7,6 +7,7 @@
 #include "core/push/PushNotificationManager.h"
 #include "engine/Input.h"
 #include "engine/Preferences.h"
+#include "engine/Time.h"
 #include "engine/sdl/KeptPictures.h"
 #include "foundation/broker/MessageBroker.h"
 #include "foundation/models/BaseConfig.h"
@@ -21,6 +22,7 @@ namespace varnock::test {
 
 void ResetProcessState() {
   // The engine's.
+  Time::Forget();
   Input::Forget();
   Preferences::Forget();
   sdl::KeptPictures::StopKeeping();
