@@ -12,6 +12,7 @@
 #include "foundation/broker/MessageBroker.h"
 #include "foundation/models/BaseConfig.h"
 #include "foundation/native/Etcetera.h"
+#include "foundation/native/Permissions.h"
 #include "foundation/network/Reachability.h"
 #include "foundation/network/Requests.h"
 #include "foundation/storage/LocalStorage.h"
@@ -32,6 +33,7 @@ void ResetProcessState() {
   LocalStorage::CloseAll();
   PathHolder::Forget();
   Etcetera::Forget();
+  Etcetera::Permissions::Forget();
   Util::IsInternetReachable(true);
   Util::ForgetRequestNumbers();
   // The analytics', and the game's.

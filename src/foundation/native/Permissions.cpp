@@ -58,6 +58,8 @@ namespace Permissions {
 
 void SetStatus(const std::string& permission, bool status) { recorded[permission] = status; }
 
+void Forget() { recorded.clear(); }
+
 bool IsGranted(const std::string& permission) {
   return recorded.contains(permission) && recorded.at(permission);
 }

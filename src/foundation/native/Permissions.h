@@ -51,6 +51,8 @@ void SetStatus(const std::string& permission, bool status);
 bool IsGranted(const std::string& permission);
 PermissionList ALLOWED_PERMISSIONS();
 PermissionList DENIED_PERMISSIONS();
+// Forgets every answer, as a new process has none. For tests, which run many games in one.
+void Forget();
 
 }  // namespace Permissions
 }  // namespace varnock::Etcetera
