@@ -38,10 +38,14 @@ class WirePlayer {
     chips = AwaitReply(kSignedIn).GetObject("profile").GetInt("pot");
   }
 
-  void Sit() {
+  void Join() {
     client_.JoinRoom(server::kClashRoom);
     Await(EventType::RoomJoin);
+  }
+  // Until the table has seated this player: the seats are dealt to in the order taken.
+  void Sit() {
     Command(server::command::kReady, {{"lid", lid}});
+    AwaitReply(kJoined);
   }
   // Puts the first card of this turn's hand there.
   void Place(int slot) {
@@ -120,6 +124,10 @@ TEST(ClashOverTcp, WhoLeavesRightAfterTheSixthCardPaysAsTheCardsSay) {
   const Object keys{{"appId", settings.Get("appId")}, {"apiKey", settings.Get("apiKey")}};
 
   WirePlayer leaver(port, keys, 1), stayer(port, keys, 2);
+  // The table takes a computer for a player who keeps it waiting, so both have joined the room
+  // before the first sits down; and the deal goes against the leaver only in the first seat.
+  leaver.Join();
+  stayer.Join();
   leaver.Sit();
   stayer.Sit();
   for (int turn = 0; turn < 6; ++turn) {
