@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <variant>
+
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/Stage.h"
@@ -125,6 +127,63 @@ TEST_F(Touch, AnInputEditsWholeCharactersWithinItsLimits) {
   EXPECT_EQ(input->Value(), "12");
   TapAt({0, 400});
   EXPECT_THROW(Type("3"), DriverError);
+}
+
+// As in a field that offers a value: the first character typed replaces it, Enter keeps it.
+TEST_F(Touch, AValueMarkedWholeGivesWayToTheFirstCharacterAndACaretKeyOrATouchUnmarksIt) {
+  const Ref<TextInput> input = ui::Input({}, "Name", "Your name", {}, {300, 70});
+  int submits = 0;
+  input->onSubmit = [&submits] { ++submits; };
+  using Press = std::variant<Key, const char*>;
+  const struct {
+    std::vector<Press> presses;
+    const char* value;
+    bool marked;
+  } cases[] = {
+      {{"Asha"}, "Asha", false},
+      {{"Zoë"}, "Zoë", false},
+      {{Key::Enter}, "Comet42", true},
+      {{Key::Back}, "Comet42", true},
+      {{"\n"}, "Comet42", true},
+      {{Key::Backspace}, "", false},
+      {{Key::Delete, "Al"}, "Al", false},
+      {{Key::Left, "X"}, "XComet42", false},
+      {{Key::Home, "X"}, "XComet42", false},
+      {{Key::Right, "X"}, "Comet42X", false},
+      {{Key::End, Key::Backspace}, "Comet4", false},
+  };
+  for (const auto& [presses, value, marked] : cases) {
+    input->Value("Comet42");
+    TextInput::SelectWhole(input);
+    Step();
+    ASSERT_TRUE(input->mark->Enabled());
+    EXPECT_FALSE(input->caret->Enabled());
+    const Rect mark = input->mark->WorldBounds();
+    const float printed = input->label->PrintedSize().x;
+    EXPECT_LT(mark.min.x, -printed / 2);
+    EXPECT_GT(mark.max.x, printed / 2);
+
+    for (const Press& press : presses) {
+      if (const Key* key = std::get_if<Key>(&press)) {
+        PressKey(*key);
+      } else {
+        TypeKeyByKey(std::get<const char*>(press));
+      }
+    }
+    EXPECT_EQ(input->Value(), value) << value;
+    EXPECT_EQ(input->mark->Enabled(), marked) << value;
+  }
+  EXPECT_EQ(submits, 1);
+
+  input->Value("Comet42");
+  TextInput::SelectWhole(input);
+  Tap("Name");
+  TypeKeyByKey("X");
+  EXPECT_EQ(input->Value(), "Comet42X");
+  TextInput::SelectWhole(input);
+  TapAt({0, 400});
+  Step();
+  EXPECT_FALSE(input->mark->Enabled());
 }
 
 class ContactLog : public Component {

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/Atlas.h"
 #include "engine/Audio.h"
+#include "engine/Input.h"
 #include "engine/Stage.h"
 #include "engine/Time.h"
 #include "engine/widgets/Widget.h"
@@ -38,6 +41,17 @@ std::string DrivenTest::TextOf(std::string_view label) { return FindWidget<Label
 
 std::string DrivenTest::SpriteOf(std::string_view sprite) {
   return FindWidget<Sprite>(sprite)->spriteName;
+}
+
+void DrivenTest::TypeKeyByKey(std::string_view text) {
+  while (!text.empty()) {
+    const size_t length = std::find_if(text.begin() + 1, text.end(),
+                                       [](char byte) { return (byte & 0xC0) != 0x80; }) -
+                          text.begin();
+    Input::Post({.kind = InputEvent::Kind::Text, .text = std::string(text.substr(0, length))});
+    Step();
+    text.remove_prefix(length);
+  }
 }
 
 void DrivenTest::TapWhenReady(std::string_view name, Seconds patience) {

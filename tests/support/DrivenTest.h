@@ -19,6 +19,9 @@ class DrivenTest : public testing::Test, public Driver {
   static std::string TextOf(std::string_view label);
   static std::string SpriteOf(std::string_view sprite);
   static bool Shows(std::string_view name) { return static_cast<bool>(Find(name)); }
+  // As a keyboard types: a text event a character, each in a frame of its own, through the input
+  // queue. Unlike Type, it does not empty the selected input first.
+  void TypeKeyByKey(std::string_view text);
   // Waits until a finger can reach the object, then taps it.
   void TapWhenReady(std::string_view name, Seconds patience = kPatience);
   void UntilScene(std::string_view scene, Seconds patience = kPatience);

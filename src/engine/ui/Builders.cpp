@@ -184,6 +184,10 @@ Ref<TextInput> Input(Parent parent, std::string name, std::string placeholder, V
   const Ref<GameObject> field = Picture(parent, std::move(name), "InputField", at, size);
   field->Add<BoxCollider>();
   const Ref<TextInput> input = field->Add<TextInput>();
+  // Before the label, so that it is drawn under the text.
+  input->mark = AddWidget<Solid>(Node(field, "Mark"), {0, look.size * 1.2});
+  input->mark->color = theme::kGold;
+  input->mark->Enabled(false);
   input->label = Text(field, "Label", placeholder, {}, size - Vec2(40, 8), look);
   input->label->style.maxLines = 1;
   input->placeholder = std::move(placeholder);
