@@ -19,6 +19,12 @@ std::optional<std::string> NameRefusal(std::string_view name) {
   return std::nullopt;
 }
 
+std::string TrimmedName(std::string_view typed) {
+  const size_t first = typed.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(typed.substr(first, typed.find_last_not_of(' ') - first + 1));
+}
+
 Routine FlashMessage(Ref<Label> line, std::string message) {
   line->text = std::move(message);
   line->SetActive(true);

@@ -13,6 +13,8 @@ inline constexpr size_t kLongestName = 13;
 
 // What to tell the player about a name that will not do.
 std::optional<std::string> NameRefusal(std::string_view name);
+// A typed name as it is checked and kept: without the spaces around it.
+std::string TrimmedName(std::string_view typed);
 
 // Shows the line with the message for two seconds.
 Routine FlashMessage(Ref<Label> line, std::string message);

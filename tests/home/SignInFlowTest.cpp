@@ -80,14 +80,15 @@ TEST_F(SignInFlow, AServerThatDoesNotKnowTheTokenKeepsThePlayersNameAndAvatar) {
   EXPECT_EQ(process.Wait(), 0);
 }
 
-TEST_F(SignInFlow, TheFirstRunNameTakesWhatIsTypedAsSoonAsItShows) {
+TEST_F(SignInFlow, EnterOnTheUntouchedFirstRunProposalKeepsIt) {
   Launch();
+  Overhear({"//Signup_01_b_ChangeName"});
   Until([] { return Shows("m_PlayerInput"); });
-  Type("Zoë");
-  Step();
-  EXPECT_EQ(TextOf("m_PlayerInput/Label"), "Zoë");
-  Tap("avatarNickNameScript/Box/m_CloseButton");
-  EXPECT_EQ(PlayerProfile::PlayerName(), "Zoë");
+  const std::string proposal = TextInput::Selected()->Value();
+  EXPECT_THAT(proposal, MatchesRegex("[A-Za-z]+[1-9][0-9]{3}"));
+  PressKey(Key::Enter);
+  EXPECT_EQ(PlayerProfile::PlayerName(), proposal);
+  EXPECT_TRUE(topics.empty());
 }
 
 TEST_F(SignInFlow, ALongNameInTheFirstRunFieldStaysClearOfThePencil) {
@@ -229,6 +230,41 @@ TEST_F(SignInFlow, ListenersThatOutliveTheScreenKeepToSharedState) {
   Answer(799, {{"reason", 404}});
   Until("Could not Join Table.", 1);
 }
+
+struct TypedName {
+  const char* typed;
+  // None for a name that is refused.
+  const char* stored;
+  const char* refusal;
+};
+
+void PrintTo(const TypedName& name, std::ostream* out) { *out << '"' << name.typed << '"'; }
+
+class FirstRunTyping : public HomeTest, public testing::WithParamInterface<TypedName> {};
+
+// Typed at once on the first-run popup, key by key as a keyboard sends them, and confirmed with
+// Enter.
+TEST_P(FirstRunTyping, GivesTheNameAsTypedWithoutTheSpacesAround) {
+  const auto& [typed, stored, refusal] = GetParam();
+  Launch();
+  Until([] { return Shows("m_PlayerInput"); });
+  TypeKeyByKey(typed);
+  PressKey(Key::Enter);
+  if (stored) {
+    EXPECT_FALSE(Shows("avatarNickNameScript"));
+    EXPECT_EQ(PlayerProfile::PlayerName(), stored);
+    EXPECT_EQ(TextOf("PlayerName"), stored);
+  } else {
+    EXPECT_EQ(TextOf("lbl_AlertMsg"), refusal);
+    EXPECT_FALSE(PlayerProfile::isProfileInit());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FirstRunTyping,
+    testing::Values(TypedName{"Asha", "Asha", nullptr}, TypedName{"Zoë", "Zoë", nullptr},
+                    TypedName{"  Asha ", "Asha", nullptr},
+                    TypedName{"  Al  ", nullptr, "Name must be more than 3 characters!"}));
 
 }  // namespace
 }  // namespace varnock::test

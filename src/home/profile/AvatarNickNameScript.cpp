@@ -18,16 +18,15 @@ namespace varnock {
 using Orlo::MessageBroker::Publish;
 namespace Messages = Orlo::Messages;
 
-void AvatarNickNameScript::OnEnable() {
-  ReportPopupOpened(GameConfig::ScreenName_profile);
-  // So that a player who starts typing at once types the name.
-  TextInput::Select(m_PlayerInput);
-}
+void AvatarNickNameScript::OnEnable() { ReportPopupOpened(GameConfig::ScreenName_profile); }
 
 void AvatarNickNameScript::Start() {
   OnClick(m_CloseButton, Bind(this, &AvatarNickNameScript::CloseButtonOnTap));
   m_PlayerInput->Value(VN_Util::NicknameFrom(Util::NickNamesJson()));
   strRandomNickname = m_PlayerInput->Value();
+  // So that a player who starts typing at once types the name in place of the proposal, and one
+  // who presses Enter keeps it.
+  TextInput::SelectWhole(m_PlayerInput);
 
   const std::vector<AvatarItem> avatars = Util::Shuffle(AvatarManager::AllVisibleAvatarsNoFB());
   if (!avatars.empty()) ChooseAvatar(avatars.front().Image());
@@ -38,7 +37,7 @@ void AvatarNickNameScript::Start() {
 
 void AvatarNickNameScript::CloseButtonOnTap() {
   PlayTapSound();
-  const std::string name = m_PlayerInput->Value();
+  const std::string name = TrimmedName(m_PlayerInput->Value());
   if (const auto refusal = NameRefusal(name)) {
     Refuse(*this, m_PlayerInput, lbl_AlertMsg, *refusal);
   } else {
