@@ -20,6 +20,8 @@ class Users {
   void Add(AccountId id, std::shared_ptr<net::Link> link, std::string token);
   void Remove(AccountId id) { users_.erase(id); }
 
+  // Where the user's connection comes from.
+  std::string Address(AccountId id) const { return users_.at(id).link->Address(); }
   void Send(AccountId id, std::string_view line);
   // The sign-in reply or the profile reply, with the account as it is stored now.
   void SendProfile(AccountId id, int action = action::kProfile);

@@ -23,15 +23,16 @@ constexpr int kPrivateTableMode = 1;
 constexpr Rate kTyping{.burst = 5, .every = 1};
 // Guessing a code among the 9,000 that are free or taken takes hours at this pace.
 constexpr Rate kLookingUp{.burst = 5, .every = 2};
-
-bool Spend(std::unordered_map<AccountId, Allowance>& allowances, AccountId id, Rate rate,
-           Seconds now) {
-  return allowances.try_emplace(id, rate, now).first->second.Spend(now);
-}
+// As slow for all the accounts behind one address, but for the burst of a few players there.
+constexpr Rate kLookingUpFromAnAddress{.burst = 4 * kLookingUp.burst, .every = kLookingUp.every};
 
 }  // namespace
 
-Zone::Zone(Services& services) : services_(services) {
+Zone::Zone(Services& services)
+    : services_(services),
+      typing_(kTyping),
+      lookUps_(kLookingUp),
+      addressLookUps_(kLookingUpFromAnAddress) {
   auto trickRoom = std::make_unique<TrickRoom>(services);
   trickRoom_ = trickRoom.get();
   AddRoom(std::move(trickRoom));
@@ -46,12 +47,16 @@ std::size_t Zone::TableCount() const {
   return count;
 }
 
+std::size_t Zone::AllowanceCount() const {
+  return typing_.Size() + lookUps_.Size() + addressLookUps_.Size();
+}
+
 void Zone::Handle(AccountId id, const net::Object& message, Seconds now) {
   const std::string& op = message.GetString("op");
   if (op == "request") return Request(id, message, now);
   if (op == "join") return Join(id, message.GetString("room"));
   if (op == "leave") return Leave(id, message.GetString("room"));
-  if (Room* room = RoomOf(id); room && op == "message" && Spend(typing_, id, kTyping, now)) {
+  if (Room* room = RoomOf(id); room && op == "message" && typing_.Spend(id, now)) {
     room->Chat(id, message.GetString("message"), message.FindInt("to"));
   }
 }
@@ -95,7 +100,7 @@ void Zone::Request(AccountId id, const net::Object& request, Seconds now) {
   if (!room || request.FindString("room") != room->Name()) return;
   if (cmd == command::kReady) return Ready(id, *room, data);
   const bool isEmoji = cmd == trick::kAnimate && room == trickRoom_;
-  if ((cmd == command::kChat || isEmoji) && !Spend(typing_, id, kTyping, now)) return;
+  if ((cmd == command::kChat || isEmoji) && !typing_.Spend(id, now)) return;
   if (cmd == command::kChat) return room->Chat(id, data.GetString("message"), std::nullopt);
   room->Command(id, cmd, data);
 }
@@ -129,10 +134,12 @@ void Zone::PayBonus(AccountId id, Seconds now) {
   lastBonus_[id] = now;
 }
 
-// A look-up past the pace is answered as one that found nothing, which the client can show.
+// A look-up past the pace is answered as one that found nothing, which the client can show. The
+// account pays first, so that one who guesses on a single account spends only their own.
 void Zone::FindPin(AccountId id, int pin, Seconds now) {
   net::Object reply{{"action", action::kPinData}, {"mode", kNoTableMode}};
-  const bool mayLook = Spend(lookUps_, id, kLookingUp, now);
+  const bool mayLook =
+      lookUps_.Spend(id, now) && addressLookUps_.Spend(services_.users.Address(id), now);
   if (const auto key = mayLook ? trickRoom_->KeyOfPin(pin) : std::nullopt) {
     reply.PutAll({{"mode", kPrivateTableMode}, {"room", kTrickRoom}, {"tableId", *key}});
   }

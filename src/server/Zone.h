@@ -24,6 +24,8 @@ class Zone {
 
   void AddRoom(std::unique_ptr<Room> room) { rooms_.push_back(std::move(room)); }
   std::size_t TableCount() const;
+  // How many allowances are kept, of every kind.
+  std::size_t AllowanceCount() const;
 
  private:
   void Join(AccountId id, const std::string& name);
@@ -42,8 +44,10 @@ class Zone {
   std::unordered_map<AccountId, Seconds> lastBonus_;
   // Chat and emojis, and room-code look-ups, each at the pace of a person, so that nobody can
   // flood a table or try every code. Kept across logins, which would otherwise refill them.
-  std::unordered_map<AccountId, Allowance> typing_;
-  std::unordered_map<AccountId, Allowance> lookUps_;
+  Allowances<AccountId> typing_;
+  Allowances<AccountId> lookUps_;
+  // Look-ups from all the accounts of one address, which cost a login line each.
+  Allowances<std::string> addressLookUps_;
 };
 
 }  // namespace varnock::server

@@ -1,5 +1,8 @@
 #include <asio.hpp>
 
+#include <algorithm>
+#include <deque>
+
 #include "server/trick/TrickFixture.h"
 #include "support/RigOnPort.h"
 
@@ -10,6 +13,12 @@ using asio::ip::tcp;
 using namespace std::chrono_literals;
 
 constexpr auto kPatience = 30s;
+// The tests' own address, and others on the loopback network.
+constexpr const char* kHere = "127.0.0.1";
+constexpr const char* kElsewhere = "127.0.0.2";
+constexpr int kFirstPin = 1000, kPins = 9000;
+// How many codes an account may look up at once.
+constexpr int kLookUpBurst = 5;
 
 net::Object Request(int cmd, net::Object data) {
   return {{"op", "request"},
@@ -23,8 +32,10 @@ std::string LineOf(const net::Object& message) { return net::Encode(message) + '
 // A peer that writes whatever bytes it likes and reads when it likes, as a hostile one does.
 class RawPeer {
  public:
-  explicit RawPeer(int port, int receiveBuffer = 0) {
+  RawPeer(int port, const std::string& from) : RawPeer(port, 0, from) {}
+  explicit RawPeer(int port, int receiveBuffer = 0, const std::string& from = kHere) {
     socket_.open(tcp::v4());
+    socket_.bind({asio::ip::make_address(from), 0});
     if (receiveBuffer > 0)
       socket_.set_option(asio::socket_base::receive_buffer_size(receiveBuffer));
     socket_.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
@@ -40,6 +51,25 @@ class RawPeer {
   void SignIn(const std::string& name) {
     Send(LoginMessage({{"username", name}}));
     Await(server::action::kSignedIn);
+  }
+
+  // Hosts a private table that waits as long as it may, and returns its code.
+  int Host() {
+    Send({{"op", "join"}, {"room", server::kTrickRoom}});
+    Send(Request(server::command::kReady, Config(3, 3'600'000).Put("lid", 1)));
+    return Await(server::action::kPlayerJoined).GetObject("table").GetInt("pin");
+  }
+
+  // The reply to a look-up of each code, in order.
+  std::vector<net::Object> LookUp(const std::vector<int>& pins) {
+    std::string lines;
+    for (const int pin : pins) lines += LineOf(Request(server::command::kFindPin, {{"pin", pin}}));
+    Write(lines);
+    std::vector<net::Object> replies;
+    for (std::size_t reply = 0; reply < pins.size(); ++reply) {
+      replies.push_back(Await(server::action::kPinData));
+    }
+    return replies;
   }
 
   // Pings and reads up to the answer, with `then` written right after the ping. False once the
@@ -116,6 +146,12 @@ class HostilePeers : public testing::Test {
  protected:
   void Advance(server::Seconds seconds) {
     host.With([seconds](ServerRig& rig) { rig.Wait(seconds); });
+  }
+
+  std::size_t AllowanceCount() {
+    std::size_t count = 0;
+    host.With([&count](ServerRig& rig) { count = rig.server.GetZone().AllowanceCount(); });
+    return count;
   }
 
   RigOnPort host{{.silence = 1h}};
@@ -196,12 +232,9 @@ TEST_F(HostilePeers, GuessingEveryRoomCodeInARowFindsNoWaitingTable) {
   RawPeer host(port), guesser(port);
   host.SignIn("Host");
   guesser.SignIn("Guesser");
-  host.Send({{"op", "join"}, {"room", server::kTrickRoom}});
-  host.Send(Request(server::command::kReady, Config(3, 3'600'000).Put("lid", 1)));
-  const int pin = host.Await(server::action::kPlayerJoined).GetObject("table").GetInt("pin");
-  constexpr int kFirstPin = 1000, kPins = 9000;
+  const int pin = host.Host();
   // The five that may go at once must miss it.
-  ASSERT_GE(pin, kFirstPin + 5);
+  ASSERT_GE(pin, kFirstPin + kLookUpBurst);
 
   std::string guesses;
   for (int guess = kFirstPin; guess < kFirstPin + kPins; ++guess) {
@@ -217,6 +250,103 @@ TEST_F(HostilePeers, GuessingEveryRoomCodeInARowFindsNoWaitingTable) {
   Advance(2);
   guesser.Send(Request(server::command::kFindPin, {{"pin", pin}}));
   EXPECT_EQ(guesser.Await(server::action::kPinData).GetInt("mode"), 1);
+}
+
+int Found(const std::vector<net::Object>& replies) {
+  return static_cast<int>(std::ranges::count_if(
+      replies, [](const net::Object& reply) { return reply.GetInt("mode") != -1; }));
+}
+
+// A scanner that takes a new guest account whenever an account's pace runs out, either on one
+// connection by logging out, or on a new connection each time.
+enum class Scanner { LoggingOut, Reconnecting };
+
+class Scanning : public HostilePeers, public testing::WithParamInterface<Scanner> {};
+
+TEST_P(Scanning, NewAccountsEveryFiveCodesFromOneAddressFindNoWaitingTable) {
+  RawPeer friendly(port, kElsewhere);
+  friendly.SignIn("Host");
+  const int pin = friendly.Host();
+  std::vector<int> codes;
+  for (int code = kFirstPin; code < kFirstPin + kPins; ++code) {
+    if (code != pin) codes.push_back(code);
+  }
+  codes.push_back(pin);
+
+  std::optional<RawPeer> scanner;
+  int found = 0, accounts = 0;
+  for (auto first = codes.begin(); first != codes.end(); first += kLookUpBurst, ++accounts) {
+    if (GetParam() == Scanner::Reconnecting || !scanner) scanner.emplace(port);
+    scanner->Send(LoginMessage());
+    found += Found(scanner->LookUp({first, first + kLookUpBurst}));
+    if (GetParam() == Scanner::LoggingOut) scanner->Send({{"op", "logout"}});
+  }
+  EXPECT_EQ(accounts, kPins / kLookUpBurst);
+  EXPECT_EQ(found, 0);
+
+  // Nobody elsewhere is held up, and here it is one code every 2 s, as for one account.
+  RawPeer elsewhere(port, kElsewhere), here(port);
+  elsewhere.SignIn("Elsewhere");
+  EXPECT_EQ(Found(elsewhere.LookUp({pin})), 1);
+  here.SignIn("Here");
+  EXPECT_EQ(Found(here.LookUp({pin})), 0);
+  Advance(2);
+  EXPECT_EQ(Found(here.LookUp({pin, pin})), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAddress, Scanning,
+                         testing::Values(Scanner::LoggingOut, Scanner::Reconnecting),
+                         [](const testing::TestParamInfo<Scanner>& info) {
+                           return info.param == Scanner::LoggingOut ? "LoggingOut" : "Reconnecting";
+                         });
+
+// A few players behind one router, each joining a friend's table at once, each having first
+// mistyped the code.
+TEST_F(HostilePeers, PlayersBehindOneAddressFindTheirFriendsTablesAfterAMistypedCode) {
+  constexpr int kPlayers = 4;
+  std::deque<RawPeer> friends, players;
+  std::vector<int> pins;
+  for (int table = 0; table < kPlayers; ++table) {
+    friends.emplace_back(port, kElsewhere).SignIn("Friend");
+    pins.push_back(friends.back().Host());
+  }
+  for (int player = 0; player < kPlayers; ++player) {
+    const int mistyped = pins.at(player) == kFirstPin ? kFirstPin + 1 : pins.at(player) - 1;
+    ASSERT_EQ(std::ranges::count(pins, mistyped), 0);
+    RawPeer& peer = players.emplace_back(port);
+    peer.SignIn("Player");
+    const std::vector<net::Object> replies = peer.LookUp({mistyped, pins.at(player)});
+    EXPECT_EQ(replies.at(0).GetInt("mode"), -1);
+    ASSERT_EQ(replies.at(1).GetInt("mode"), 1) << player;
+    peer.Send({{"op", "join"}, {"room", server::kTrickRoom}});
+    peer.Send(Request(server::command::kReady,
+                      {{"lid", 2}, {"tid", replies.at(1).GetString("tableId")}}));
+    EXPECT_EQ(peer.Await(server::action::kPlayerJoined).GetObject("table").GetInt("pin"),
+              pins.at(player));
+  }
+}
+
+// Allowances that have filled up again are as good as new, so none of those who have been idle
+// for long is kept, however many they were.
+TEST_F(HostilePeers, TheServerForgetsTheAllowancesOfThoseWhoHaveBeenIdle) {
+  const auto chatAndLookUp = [this](int address) {
+    RawPeer peer(port, "127.0.0." + std::to_string(address));
+    peer.SignIn("Idler");
+    peer.LookUp({kFirstPin});
+    peer.Send({{"op", "join"}, {"room", server::kTrickRoom}});
+    peer.Send({{"op", "message"}, {"message", "hi"}});
+    ASSERT_TRUE(peer.Ping());
+  };
+  constexpr int kAddresses = 8, kAccountsEach = 25;
+  for (int address = 1; address <= kAddresses; ++address) {
+    for (int account = 0; account < kAccountsEach; ++account) chatAndLookUp(address);
+  }
+  EXPECT_EQ(AllowanceCount(), 2 * kAddresses * kAccountsEach + kAddresses);
+
+  // Longer than any allowance takes to fill from empty.
+  Advance(60);
+  chatAndLookUp(1);
+  EXPECT_EQ(AllowanceCount(), 3);
 }
 
 TEST(Strangers, OneMoreFromAnAddressPushesOutTheOneWhoHasWaitedLongest) {
