@@ -15,6 +15,8 @@
 #include "engine/Speakers.h"
 #include "engine/Window.h"
 #include "engine/ui/SystemDialogs.h"
+#include "foundation/constants/GameProduct.h"
+#include "foundation/storage/LocalStorage.h"
 #include "home/menu/MainMenuScript.h"
 #include "platform/Platform.h"
 #include "trickgame/scene/Prompts.h"
@@ -44,6 +46,10 @@ Application::Application(Options options, std::shared_ptr<platform::Clock> clock
   services.dialogs = std::make_shared<ui::SystemDialogs>();
   services.shell->showNotice = ui::ShowNotice;
   platform::Install(std::move(services));
+  // A save that cannot be read stops the game here, with its name and why, before anything could
+  // take its place.
+  LocalStorage::Instance();
+  LocalStorage::GetLocalStorage(kGameProductName);
   Fonts::Require();
   Atlas::KeepRasterisedIn(folders.cache / "pictures");
 

@@ -23,6 +23,7 @@ class SafetyCopy {
   void Keep(std::string content);
   // As ReadFile.
   std::optional<std::string> Read() const;
+  const std::filesystem::path& File() const { return file_; }
 
  private:
   void WriteUntilClosed();

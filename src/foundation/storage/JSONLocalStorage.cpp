@@ -33,6 +33,17 @@ bool NeverReachedTheDisk(const std::string& text) {
   return text.empty() || text.find('\0') != std::string::npos;
 }
 
+// A file that cannot be read may well be whole, so it is never taken for damaged: the store is not
+// opened, and nothing is written over the file or its copy.
+template <typename Read>
+std::optional<std::string> ReadSaved(const fs::path& file, Read read) {
+  try {
+    return read();
+  } catch (const std::system_error& error) {
+    throw std::system_error(error.code(), "cannot read the saved game " + file.string());
+  }
+}
+
 // Earlier damaged files are kept too.
 fs::path PlaceAside(const fs::path& file) {
   fs::path aside = file.string() + ".damaged";
@@ -108,32 +119,24 @@ std::optional<JsonObject> JSONLocalStorage::Deserialize(const std::string& text)
 }
 
 void JSONLocalStorage::ReadDataFromFile() {
-  std::optional<JsonObject> data;
-  bool isLost = false;
-  fileIsUnread_ = true;
-  try {
-    const std::optional<std::string> text = platform::ReadFile(file_);
-    data = Deserialize(text.value_or(""));
-    fileIsUnread_ = !data;
-    // A kill between moving a damaged file aside and renaming its replacement leaves none.
-    isLost = !text || NeverReachedTheDisk(*text);
-  } catch (const std::system_error& error) {
-    ReportFailure(productName_, "ReadDataFromFile", error.what());
-  }
-  // A file that is missing, that a power cut left blank, or that cannot be read or parsed, gives
-  // way to its copy.
-  if (fileIsUnread_ || isLost) {
+  const std::optional<std::string> text =
+      ReadSaved(file_, [this] { return platform::ReadFile(file_); });
+  std::optional<JsonObject> data = Deserialize(text.value_or(""));
+  const bool isSpoilt = !data;
+  // A kill between moving a damaged file aside and renaming its replacement leaves none.
+  const bool isLost = !text || NeverReachedTheDisk(*text);
+  // A file that is missing, that a power cut left blank, or that does not parse, gives way to its
+  // copy.
+  if (isSpoilt || isLost) {
     if (auto copy = ReadSafetyCopy()) data = std::move(copy);
   }
+  fileIsUnread_ = isSpoilt;
   data_ = std::move(data).value_or(JsonObject());
 }
 
 std::optional<JsonObject> JSONLocalStorage::ReadSafetyCopy() const {
-  try {
-    return Deserialize(safetyCopy_->Read().value_or(""));
-  } catch (const std::system_error&) {
-    return std::nullopt;
-  }
+  const platform::SafetyCopy& copy = *safetyCopy_;
+  return Deserialize(ReadSaved(copy.File(), [&copy] { return copy.Read(); }).value_or(""));
 }
 
 void JSONLocalStorage::WriteDataToFile() {

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <map>
 
 #include "foundation/models/BaseModel.h"
 #include "foundation/storage/DefaultLocalStorage.h"
@@ -12,6 +13,7 @@
 #include "foundation/util/Hash.h"
 #include "support/EngineTest.h"
 #include "support/FakePlatform.h"
+#include "support/OrdinaryUser.h"
 
 namespace varnock {
 namespace {
@@ -141,17 +143,59 @@ TEST_F(SaveFile, EveryDamagedOneWithoutACopyIsKeptBesideItsReplacement) {
   for (const auto& [suffix, damaged] : cases) EXPECT_EQ(test::ReadFile(File() += suffix), damaged);
 }
 
-TEST_F(SaveFile, AnUnreadableOneIsReportedKeptAndThenTakenFromTheCopy) {
-  test::WriteFile(File() / "inside", "kept");
-  Reopened().SetInt("a", 1);
-  ExpectError("[JSONLocalStorage] Error in ReadDataFromFile - ");
-  EXPECT_EQ(Json(), R"({"a":1})");
-  EXPECT_EQ(test::ReadFile((File() += ".damaged") / "inside"), "kept");
-
-  fs::remove(File());
-  test::WriteFile(File() / "inside", "again");
-  EXPECT_EQ(Reopened().GetInt("a"), 1);
-  ExpectError("[JSONLocalStorage] Error in ReadDataFromFile - ");
+TEST_F(SaveFile, OneThatCannotBeReadIsNamedAndNothingIsWrittenOverItOrItsCopy) {
+  // Closed: left to root by a run with sudo.
+  enum State { kWhole, kSpoilt, kMissing, kClosed, kFolder };
+  const struct {
+    State file, copy;
+    std::string named, why;
+  } cases[] = {{kClosed, kClosed, "", "Permission denied"},
+               {kClosed, kWhole, "", "Permission denied"},
+               {kFolder, kWhole, "", "Is a directory"},
+               {kMissing, kClosed, ".copy", "Permission denied"},
+               {kSpoilt, kClosed, ".copy", "Permission denied"}};
+  const fs::path folder = File().parent_path();
+  const auto put = [](const fs::path& file, State state) {
+    if (state == kFolder) test::WriteFile(file / "inside", "kept");
+    if (state == kWhole || state == kClosed) {
+      test::WriteFile(file, Rot47(R"({"player_name":"Asha"})"));
+    }
+    if (state == kSpoilt) test::WriteFile(file, Rot47(R"({"player_name":"As)"));
+  };
+  const auto setMode = [](const fs::path& file, State state, fs::perms mode) {
+    if (state == kClosed) fs::permissions(file, mode);
+  };
+  const auto contents = [&] {
+    std::map<fs::path, std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+      if (entry.is_regular_file()) files[entry.path()] = test::ReadFile(entry.path());
+    }
+    return files;
+  };
+  for (const auto& c : cases) {
+    const fs::path copy = File() += ".copy";
+    fs::remove_all(folder);
+    put(File(), c.file);
+    put(copy, c.copy);
+    const auto before = contents();
+    setMode(File(), c.file, fs::perms::none);
+    setMode(copy, c.copy, fs::perms::none);
+    test::GiveToOrdinaryUser(platform::Get().folders.data);
+    {
+      const test::AsOrdinaryUser player;
+      EXPECT_THAT([] { Reopened().SetInt("sound", 0); },
+                  testing::ThrowsMessage<std::system_error>(testing::StrEq(
+                      "cannot read the saved game " + File().string() + c.named + ": " + c.why)));
+    }
+    const fs::perms readable = fs::perms::owner_read | fs::perms::owner_write;
+    setMode(File(), c.file, readable);
+    setMode(copy, c.copy, readable);
+    EXPECT_EQ(contents(), before) << c.file << " " << c.copy;
+    // Once the player may read them, the profile is there.
+    if (c.file != kFolder) {
+      EXPECT_EQ(Reopened().GetString("player_name"), "Asha");
+    }
+  }
 }
 
 TEST_F(SaveFile, AFailedWriteKeepsTheOldFileAndTheNextOneCarriesTheValue) {

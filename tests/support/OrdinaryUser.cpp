@@ -1,0 +1,64 @@
+#include "support/OrdinaryUser.h"
+
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <system_error>
+
+namespace varnock::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsRoot() { return geteuid() == 0; }
+
+const passwd& Nobody() {
+  const passwd* user = getpwnam("nobody");
+  if (!user) throw std::runtime_error("this machine has no user nobody");
+  return *user;
+}
+
+void Check(int result, const char* call) {
+  if (result != 0) throw std::system_error(errno, std::generic_category(), call);
+}
+
+void GiveUnlessClosed(const fs::path& path) {
+  if (fs::symlink_status(path).permissions() == fs::perms::none) return;
+  Check(lchown(path.c_str(), Nobody().pw_uid, Nobody().pw_gid), "lchown");
+}
+
+}  // namespace
+
+void GiveToOrdinaryUser(const fs::path& folder) {
+  if (!IsRoot()) return;
+  GiveUnlessClosed(folder);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    GiveUnlessClosed(entry.path());
+  }
+}
+
+void BecomeOrdinaryUser() {
+  if (!IsRoot()) return;
+  const passwd& nobody = Nobody();
+  Check(setgroups(0, nullptr), "setgroups");
+  Check(setresgid(nobody.pw_gid, nobody.pw_gid, nobody.pw_gid), "setresgid");
+  Check(setresuid(nobody.pw_uid, nobody.pw_uid, nobody.pw_uid), "setresuid");
+}
+
+AsOrdinaryUser::AsOrdinaryUser() {
+  if (!IsRoot()) return;
+  const passwd& nobody = Nobody();
+  Check(setegid(nobody.pw_gid), "setegid");
+  Check(seteuid(nobody.pw_uid), "seteuid");
+}
+
+AsOrdinaryUser::~AsOrdinaryUser() {
+  // Root's real id lets it take root's back.
+  if (getuid() != 0) return;
+  seteuid(0);
+  setegid(0);
+}
+
+}  // namespace varnock::test
