@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 namespace varnock::platform {
 
 // Owns a file descriptor; a negative one stands for a failed open.
@@ -16,6 +18,9 @@ class Descriptor {
 
   bool IsOpen() const { return descriptor_ >= 0; }
   int Get() const { return descriptor_; }
+  // False, with errno set, when the file system reports a failure, as some report a full disk or
+  // quota only here. The descriptor is gone either way.
+  bool Close() { return close(std::exchange(descriptor_, -1)) == 0; }
 
  private:
   int descriptor_;

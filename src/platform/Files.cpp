@@ -21,14 +21,14 @@ constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 }
 
 bool Write(const fs::path& file, int flags, std::string_view content) {
-  const Descriptor output(open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, kOwnerOnly));
+  Descriptor output(open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, kOwnerOnly));
   if (!output.IsOpen()) return false;
   while (!content.empty()) {
     const ssize_t count = write(output.Get(), content.data(), content.size());
     if (count < 0 && errno != EINTR) return false;
     if (count > 0) content.remove_prefix(count);
   }
-  return true;
+  return output.Close();
 }
 
 // A missing file, or no name to move it to, counts as done.
