@@ -77,7 +77,10 @@ void VN_InGameManager::Update() {
     return;
   }
   const bool away = menuButtonScript->IsOpen() || m_ExitTutorialPopup->IsShown();
-  for (const Ref<GameObject>& part : RoundParts()) part->SetHeld(away);
+  // The score board that the player opened from the menu is theirs, and moves as a popup does.
+  for (const Ref<GameObject>& part : RoundParts()) {
+    part->SetHeld(away && !menuButtonScript->HasOpen(part));
+  }
 }
 
 void VN_InGameManager::StartOnline() {
@@ -169,7 +172,7 @@ void VN_InGameManager::HideChatPanels() {
 }
 
 std::vector<Ref<GameObject>> VN_InGameManager::RoundParts() const {
-  std::vector<Ref<GameObject>> parts{gameObject(), m_Table, m_RoundAnim};
+  std::vector<Ref<GameObject>> parts{gameObject(), m_Table, m_RoundAnim, vn_ShowScoreBoardScreen};
   parts.insert(parts.end(), arrayPlayer.begin(), arrayPlayer.end());
   return parts;
 }

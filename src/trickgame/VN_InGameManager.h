@@ -121,7 +121,8 @@ class VN_InGameManager : public Component {
   void ShowChatButtons(bool shown);
   // Clears away the menu, the settings and the score board.
   void CloseOverlays();
-  // Where the round against the computer runs: its routines, delayed calls and tweens.
+  // Where the round against the computer runs: its routines, delayed calls and tweens, those of
+  // the round's score board among them, with the rate prompt's wait.
   std::vector<Ref<GameObject>> RoundParts() const;
 
   // RoundStart.cpp

@@ -33,7 +33,10 @@ class PauseMenu : public TrickTableTest {
   // than the frames of the taps that open and close the menu, which the round still runs.
   void UntilTheRingMovesOn() {
     const float was = RingToPlay()->fTimer;
-    while (RingToPlay()->fTimer == was) Step();
+    for (int frame = 0; RingToPlay()->fTimer == was; ++frame) {
+      if (frame > 60 * 10) throw DriverError("the ring stands still");
+      Step();
+    }
   }
 
   // Opens the score board and then the settings from the menu, and stays in each for a minute.
@@ -56,6 +59,23 @@ class PauseMenu : public TrickTableTest {
       TapWhenReady(visit.closes);
       EXPECT_EQ(Standing(), before) << visit.opens;
     }
+  }
+
+  // What the round's board shows: its title, every cell, the ranks and the button it offers.
+  static std::string BoardLooks() {
+    const VN_ShowScoreBoardScreen& board = *Table().vn_ShowScoreBoardScreen;
+    std::string looks = board.lbl_Title->text;
+    for (const VN_ShowScoreBoardScreen::Column& column : board.listClnPlayer) {
+      looks += " |";
+      for (const Ref<Label>& cell : column.lbl_Round_Points) looks += " " + cell->text;
+      looks += " = " + column.lbl_Total_Point->text;
+      if (column.Rank->IsShown()) looks += " " + column.Rank->spriteName;
+    }
+    for (const Ref<GameObject>& button :
+         {board.m_NextRoundButton, board.m_LobbyButton, board.m_NewGameButton}) {
+      if (button->IsShown()) looks += " [" + button->GetInChildren<Label>()->text + "]";
+    }
+    return looks;
   }
 };
 
@@ -97,6 +117,109 @@ TEST_F(PauseMenu, HoldsAComputerPlayerAboutToPlay) {
 
   Run(3);
   EXPECT_EQ(computer->cardDeckManagerScript->listCards.size(), held - 1);
+}
+
+// The menu button stays within reach over the board the menu opened. However the menu is then
+// opened and closed over it, the round stands still until the board itself is closed.
+TEST_F(PauseMenu, HoldsTheRoundUntilTheBoardItOpenedIsClosed) {
+  const struct {
+    const char* way;
+    std::function<void()> closeTheMenu;
+  } ways[] = {
+      {"close button", [this] { Tap("m_CloseButton"); }},
+      {"overlay", [this] { Tap("m_OverLay"); }},
+      {"back key", [this] { Back(); }},
+      {"score button", [this] { Tap("m_ScoreButton"); }},
+      {"settings",
+       [this] {
+         Tap("m_SettingsButton");
+         TapWhenReady("m_SettingCloseButton");
+       }},
+      {"exit question",
+       [this] {
+         Tap("m_ExitLobbyButton");
+         TapWhenReady("m_NegativeButton");
+         Tap("m_CloseButton");
+       }},
+  };
+  SitAgainstComputer();
+  PlayUntil(IsMyTurn);
+  Run(4);
+  for (const auto& way : ways) {
+    UntilTheRingMovesOn();
+    const std::string before = Standing();
+    OpenMenu();
+    Tap("m_ScoreButton");
+    Run(0.5);
+    // The board is the player's, and opens as any popup does.
+    ASSERT_EQ(Find("vn_ShowScoreBoardScreen/Box")->scale, Vec2(1, 1));
+    OpenMenu();
+    way.closeTheMenu();
+    Run(0.6);
+    ASSERT_FALSE(Shows("menuButtonScript")) << way.way;
+    ASSERT_TRUE(Shows("m_NextRoundButton")) << way.way;
+    Run(60);
+    ASSERT_EQ(Standing(), before) << way.way;
+    TapWhenReady("m_NextRoundButton");
+    EXPECT_EQ(Standing(), before) << way.way;
+  }
+
+  // Once the board is closed, the timer plays a card when the rest of the ten seconds has gone.
+  const Seconds left = RingToPlay()->fMaxTimerToChaal - RingToPlay()->fTimer;
+  Run(left - 0.2);
+  EXPECT_EQ(Hand().size(), 13U);
+  Run(0.4);
+  EXPECT_EQ(Hand().size(), 12U);
+}
+
+// The round's own board, opened over by the menu as it appears, stands as it was with the round,
+// whichever way the player goes from the menu, and goes on once they are back at the table.
+TEST_F(PauseMenu, HoldsTheRoundsBoardAsItAppears) {
+  const struct {
+    const char* way;
+    std::function<void()> away, back;
+  } ways[] = {
+      {"close button", [] {}, [this] { Tap("m_CloseButton"); }},
+      {"back key", [] {}, [this] { Back(); }},
+      {"settings", [this] { Tap("m_SettingsButton"); },
+       [this] { TapWhenReady("m_SettingCloseButton"); }},
+  };
+  SitAgainstComputer();
+  const Ref<Referee> referee = Referee::Seat();
+  for (int round = 1; const auto& way : ways) {
+    PlayUntil([] { return Shows("vn_ShowScoreBoardScreen"); });
+    OpenMenu();
+    way.away();
+    const std::string looks = BoardLooks();
+    Run(45);
+    EXPECT_EQ(BoardLooks(), looks) << way.way;
+    EXPECT_FALSE(IsBoardWaiting()) << way.way;
+    way.back();
+    const std::string next = fmt::format("Round {} of 5", ++round);
+    Until(next);
+    referee->CheckBoard();
+    Tap("m_NextRoundButton");
+  }
+}
+
+// At the final ranks the rate prompt is asked for a little later. While the menu is open that
+// wait stands still too, so the prompt never covers the menu.
+TEST_F(PauseMenu, HoldsTheRatePromptAtTheFinalRanks) {
+  SitAgainstComputer();
+  PlayUntil(IsMyTurn);
+  Table().arrayPlayer[2]->listRoundResult = {30};
+  PlayRound();
+  ASSERT_TRUE(Shows("m_NewGameButton"));
+  ASSERT_FALSE(Shows("m_RateUsScreenContainer"));
+  OpenMenu();
+  Run(60);
+  EXPECT_FALSE(Shows("m_RateUsScreenContainer"));
+  Tap("m_CloseButton");
+  Run(0.6);
+  EXPECT_FALSE(Shows("menuButtonScript"));
+  TapWhenReady("m_ClosedButton", 4);
+  Tap("m_NewGameButton");
+  Until("Dealer Selection");
 }
 
 TEST_F(PauseMenu, ShowsTheScoreAndTheSettings) {

@@ -1,5 +1,6 @@
 #include "trickgame/screens/MenuButtonScript.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/popups/AlertPopupScript.h"
@@ -24,7 +25,6 @@ constexpr Seconds kSlideTime = 0.5;
 }  // namespace
 
 void MenuButtonScript::OnEnable() {
-  handedTo_ = {};
   ReportScreenOpened(GameConfig::ScreenName_pause);
   if (VN_InGameManager::Instance) VN_InGameManager::Instance->HideChatPanels();
 
@@ -47,14 +47,24 @@ void MenuButtonScript::Start() {
 }
 
 bool MenuButtonScript::IsOpen() const {
-  return IsShown() ||
-         (handedTo_ && handedTo_->IsShown() && handedTo_->TimesHidden() == handedToHidings_);
+  return IsShown() || std::ranges::any_of(handedTo_, &Handed::IsStillOpen);
 }
 
+bool MenuButtonScript::HasOpen(Ref<GameObject> popup) const {
+  return std::ranges::any_of(handedTo_, [&](const Handed& handed) {
+    return handed.popup == popup && handed.IsStillOpen();
+  });
+}
+
+bool MenuButtonScript::Handed::IsStillOpen() const {
+  return popup && popup->IsShown() && popup->TimesHidden() == hidings;
+}
+
+// The menu can be opened again over what it opened, so each popup counts until it is closed.
 void MenuButtonScript::HandOverTo(Ref<GameObject> popup) {
   popup->SetActive(true);
-  handedTo_ = popup;
-  handedToHidings_ = popup->TimesHidden();
+  std::erase_if(handedTo_, [](const Handed& handed) { return !handed.IsStillOpen(); });
+  handedTo_.push_back({popup, popup->TimesHidden()});
 }
 
 Routine MenuButtonScript::ShowClosedButton(bool isVisiable) {

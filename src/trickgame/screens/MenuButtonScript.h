@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/connection/GameRoom.h"
 #include "engine/widgets/Widget.h"
 
@@ -24,8 +26,11 @@ class MenuButtonScript : public Component {
   // What the exit button leaves.
   GameRoom room = kTrickRoom;
 
-  // Shown, or a popup that it opened has stayed open since.
+  // Shown, or a popup that it opened has stayed open since, however often the menu was opened
+  // and closed over it.
   bool IsOpen() const;
+  // Whether it opened that popup, and the popup has stayed open since.
+  bool HasOpen(Ref<GameObject> popup) const;
 
   // For a scene that has such buttons.
   void HowToPlayButtonOnTap() { TapAndHide(); }
@@ -45,8 +50,12 @@ class MenuButtonScript : public Component {
   void Exit();
   void HandOverTo(Ref<GameObject> popup);
 
-  Ref<GameObject> handedTo_;
-  unsigned handedToHidings_ = 0;
+  struct Handed {
+    Ref<GameObject> popup;
+    unsigned hidings = 0;  // Its count when it was opened.
+    bool IsStillOpen() const;
+  };
+  std::vector<Handed> handedTo_;
 };
 
 }  // namespace varnock
