@@ -82,13 +82,12 @@ Server::~Server() {
 void Server::Accept(std::shared_ptr<net::Link> link) {
   const SessionId id = ++lastSession_;
   link->OnActivity([this, id] { stirred_.push_back(id); });
+  link->Restrict(true);
   const std::string address = link->Address();
   sessions_.emplace(id, Session{.link = std::move(link), .address = address});
   stirred_.push_back(id);
-  MarkStranger(id);
-  // Room for the one who has just come, so that a crowd of strangers cannot lock everyone out.
-  const std::set<SessionId>& waiting = strangers_.at(address);
-  if (waiting.size() > config_.strangersPerAddress) Drop(*waiting.begin());
+  // Its time starts at the next `Advance`: the time of the last may be long past.
+  arrived_.push_back(id);
 }
 
 net::Dialer Server::Dialer() {
@@ -102,6 +101,9 @@ net::Dialer Server::Dialer() {
 void Server::Advance(Seconds now) {
   now_ = now;
   services_.timers.SetNow(now * config_.speed);
+  for (const SessionId id : std::exchange(arrived_, {})) {
+    if (sessions_.contains(id)) Welcome(id);
+  }
   while (!stirred_.empty()) {
     const SessionId id = stirred_.front();
     stirred_.pop_front();
@@ -207,6 +209,13 @@ void Server::Drop(SessionId id) {
   Logout(session, Departure::Dropped);
   ForgetStranger(id);
   sessions_.erase(id);
+}
+
+void Server::Welcome(SessionId id) {
+  MarkStranger(id);
+  // Room for the one who has just come, so that a crowd of strangers cannot lock everyone out.
+  const std::set<SessionId>& waiting = strangers_.at(sessions_.at(id).address);
+  if (waiting.size() > config_.strangersPerAddress) Drop(*waiting.begin());
 }
 
 // A session without an account holds little, and soon signs in or goes.

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "net/Link.h"
 #include "server/Zone.h"
@@ -41,6 +42,7 @@ class Server {
   Server& operator=(const Server&) = delete;
   ~Server();
 
+  // The link's time to sign in starts at the next `Advance`, however long ago the last one was.
   void Accept(std::shared_ptr<net::Link> link);
   // Connects a client in this process, over a net::MemoryLink. Not to be used once the server is
   // gone, though the links may outlive it.
@@ -72,6 +74,7 @@ class Server {
   void Login(SessionId id, const net::Object& message);
   void Logout(Session& session, Departure departure);
   void Drop(SessionId id);
+  void Welcome(SessionId id);
   void MarkStranger(SessionId id);
   void MarkKnown(SessionId id);
   void ForgetStranger(SessionId id);
@@ -87,6 +90,8 @@ class Server {
   std::unordered_map<AccountId, SessionId> sessionOf_;
   // Only sessions whose links have stirred are looked at, so idle ones cost nothing.
   std::deque<SessionId> stirred_;
+  // Accepted since the last `Advance`.
+  std::vector<SessionId> arrived_;
   // The sessions without an account, by address; the lowest id came first.
   std::unordered_map<std::string, std::set<SessionId>> strangers_;
   // When to see whether a session is late to sign in or to end a line.

@@ -361,5 +361,22 @@ TEST(Strangers, OneMoreFromAnAddressPushesOutTheOneWhoHasWaitedLongest) {
   EXPECT_TRUE(strangers.at(1)->IsConnected());
 }
 
+TEST(Strangers, OneWhoComesAfterAQuietSpellStillHasItsWholeTenSecondsToSignIn) {
+  // A quiet minute, and a quiet moment since a player online last stirred.
+  for (const server::Seconds quiet : {60.0, 2.0}) {
+    ServerRig rig;
+    rig.SignIn("Online");
+    rig.Idle(quiet);
+    Peer& newcomer = rig.Connect();
+    const Peer& silent = rig.Connect();
+    rig.Idle(9.9);
+    newcomer.Send(LoginMessage());
+    EXPECT_THAT(newcomer.Events("login"), testing::SizeIs(1)) << quiet;
+    rig.Idle(0.1);
+    EXPECT_FALSE(silent.IsConnected()) << quiet;
+    EXPECT_TRUE(newcomer.IsConnected()) << quiet;
+  }
+}
+
 }  // namespace
 }  // namespace varnock::test

@@ -1,12 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <asio.hpp>
 #include <csignal>
+#include <deque>
+#include <thread>
 
+#include "platform/SettingsFile.h"
 #include "support/ChildProcess.h"
+#include "support/ServerRig.h"
 #include "support/TempFolder.h"
 
 namespace varnock::test {
 namespace {
+
+using asio::ip::tcp;
+using namespace std::chrono_literals;
 
 TEST(ServerProgram, SaysWhereItListensRefusesATakenPortAndEndsCleanlyOnSigterm) {
   const TempFolder folder;
@@ -20,6 +28,110 @@ TEST(ServerProgram, SaysWhereItListensRefusesATakenPortAndEndsCleanlyOnSigterm) 
 
   server.Signal(SIGTERM);
   EXPECT_EQ(server.Wait(), 0);
+}
+
+// Players who all connect at once, each sending its login as soon as it has connected, as players
+// behind one router do when they reconnect together, or a load test from one machine. It stops
+// once each has signed in or been closed.
+class Crowd {
+ public:
+  // Of `count` players, connecting from `addresses` in turn.
+  Crowd(int port, const net::Object& keys, int count,
+        const std::vector<std::string>& addresses = {"127.0.0.1"})
+      : port_(port) {
+    const std::string login =
+        net::Encode(LoginMessage(net::Object(keys).Put("username", "Crowd"))) + '\n';
+    for (int player = 0; player < count; ++player) {
+      players_.emplace_back(io_, addresses.at(player % addresses.size()), login);
+    }
+  }
+
+  // How many sign in.
+  int SignIns() {
+    for (Player& player : players_) Connect(player);
+    asio::steady_timer patience(io_, kPatience);
+    patience.async_wait([this](asio::error_code) { io_.stop(); });
+    io_.run();
+    return signedIn_;
+  }
+
+ private:
+  static constexpr auto kPatience = 60s;
+
+  struct Player {
+    Player(asio::io_context& io, const std::string& address, std::string login)
+        : socket(io), login(std::move(login)) {
+      socket.open(tcp::v4());
+      // The port is picked on connecting, so that it need not be free for every address.
+      socket.set_option(
+          asio::detail::socket_option::boolean<IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT>(true));
+      socket.bind({asio::ip::make_address(address), 0});
+    }
+    tcp::socket socket;
+    std::string login;
+    asio::streambuf input;
+  };
+
+  void Connect(Player& player) {
+    player.socket.async_connect(
+        {asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port_)},
+        [this, &player](asio::error_code error) {
+          if (error) return Close();
+          asio::async_write(player.socket, asio::buffer(player.login),
+                            [](asio::error_code, std::size_t) {});
+          Read(player);
+        });
+  }
+
+  void Read(Player& player) {
+    asio::async_read_until(player.socket, player.input, '\n',
+                           [this, &player](asio::error_code error, std::size_t size) {
+                             if (error) return Close();
+                             const auto begin = asio::buffers_begin(player.input.data());
+                             const std::string line(begin, begin + std::ptrdiff_t(size) - 1);
+                             player.input.consume(size);
+                             if (net::Decode(line).FindString("event") != "login")
+                               return Read(player);
+                             ++signedIn_;
+                             Settle();
+                           });
+  }
+
+  void Close() {
+    ++closed_;
+    Settle();
+  }
+
+  void Settle() {
+    if (signedIn_ + closed_ == static_cast<int>(players_.size())) io_.stop();
+  }
+
+  const int port_;
+  asio::io_context io_;
+  std::deque<Player> players_;
+  int signedIn_ = 0;
+  int closed_ = 0;
+};
+
+// A varnock-server of its own, on a free port, as players meet it.
+class ServerProgramOnPort : public testing::Test {
+ protected:
+  static int PortOf(const std::string& banner) {
+    return std::stoi(banner.substr(banner.rfind(':') + 1));
+  }
+
+  TempFolder folder;
+  ChildProcess server{"varnock-server", {"--port", "0", "--data-dir", folder.Path()}};
+  const int port = PortOf(server.ReadLine().value());
+  const platform::SettingsFile settings = platform::SettingsFile::Load(folder.Path());
+  const net::Object keys{{"appId", settings.Get("appId")}, {"apiKey", settings.Get("apiKey")}};
+};
+
+TEST_F(ServerProgramOnPort, ANewcomerAfterAQuietSpellLongerThanTheSignInTimeSignsIn) {
+  // The program keeps real time, so only a real quiet spell, a little longer than the 10 s in
+  // which a connection must sign in, can show that the next one is given its own 10 s.
+  std::this_thread::sleep_for(10.5s);
+  EXPECT_EQ(Crowd(port, keys, 1).SignIns(), 1);
 }
 
 }  // namespace

@@ -114,6 +114,12 @@ void ServerRig::Wait(Seconds duration) {
   }
 }
 
+void ServerRig::Idle(Seconds duration) {
+  const Seconds until = now_ + duration;
+  while (Step(until, false)) {
+  }
+}
+
 net::Object ServerRig::Await(const Peer& peer, int action, Seconds limit) {
   const Seconds until = now_ + limit;
   std::size_t next = peer.replies.size();
@@ -131,11 +137,12 @@ void ServerRig::SetChips(const Peer& peer, int chips) {
   server.GetServices().accounts.Book({{peer.id, chips - Chips(peer)}});
 }
 
-bool ServerRig::Step(Seconds until) {
+bool ServerRig::Step(Seconds until, bool wakesAtUntil) {
   const auto deadline = server.NextDeadline();
   const bool isDue = deadline && *deadline <= until;
-  now_ = isDue ? *deadline : until;
-  Settle();
+  // After an idle spell the server's time can be behind the rig's.
+  now_ = isDue ? std::max(now_, *deadline) : until;
+  if (isDue || wakesAtUntil) Settle();
   return isDue;
 }
 

@@ -82,6 +82,9 @@ class ServerRig {
 
   // Runs every timer at its own time.
   void Wait(server::Seconds duration);
+  // The same, but as a host that sleeps does: the server hears of the time only at its deadlines,
+  // or once a peer stirs.
+  void Idle(server::Seconds duration);
   // Runs until `peer` gets a further reply with that action, and returns it. Throws if none comes.
   net::Object Await(const Peer& peer, int action, server::Seconds limit = 3600);
   server::Seconds Now() const { return now_; }
@@ -96,7 +99,7 @@ class ServerRig {
  private:
   friend class Peer;
   Peer& Login(net::Object params);
-  bool Step(server::Seconds until);
+  bool Step(server::Seconds until, bool wakesAtUntil = true);
   void Settle();
 
   server::Seconds now_ = 0;
