@@ -38,6 +38,9 @@ class Link {
   // While restricted, the other end may send only short lines and leave only a little unread, as
   // befits a peer that has not signed in.
   virtual void Restrict(bool /*restricted*/) {}
+  // Takes in at once what the other end has sent and this end has not yet read, so that `Receive`
+  // has it; on the thread that serves the link.
+  virtual void TakeIn() {}
 
   // `notify` runs when a line arrives or the state changes, on whichever thread that happens. It
   // must not call the link. Once replaced, it is not running and never runs again.

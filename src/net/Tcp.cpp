@@ -17,6 +17,8 @@ using asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kReadBytes = 2048;
+// Room for a login and what may come with it, but not for a flood that would hold up the thread.
+constexpr std::size_t kTakeInBytes = 65536;
 constexpr std::chrono::milliseconds kFarewellWait{20};
 constexpr std::chrono::milliseconds kLeastWait{1};
 constexpr std::chrono::milliseconds kAcceptRetry{100};
@@ -41,9 +43,18 @@ class Stream : public std::enable_shared_from_this<Stream> {
     owner_ = std::move(owner);
     asio::error_code ignored;
     socket_.set_option(tcp::no_delay(true), ignored);
+    socket_.non_blocking(true, ignored);
     lastHeard_ = Clock::now();
     WatchSilence();
-    Read();
+    // Once the owner has set the link up.
+    asio::post(socket_.get_executor(), [this, self = shared_from_this()] { Read(); });
+  }
+
+  // Reads at once what has arrived, as far as `most` bytes. Only this stream reads the socket, and
+  // only when it is called, so that an early call takes nothing out of turn.
+  void TakeIn(std::size_t most) {
+    for (std::size_t taken = 0; taken < most && ReadChunk(); taken += chunk_.size()) {
+    }
   }
 
   void Send(std::string_view line) {
@@ -63,14 +74,34 @@ class Stream : public std::enable_shared_from_this<Stream> {
   }
 
  private:
+  // The socket tells only of bytes that arrive after a wait has begun, so it is read until it has
+  // no more before waiting, a chunk at a time among the other work.
   void Read() {
-    socket_.async_read_some(asio::buffer(chunk_), [this, self = shared_from_this()](
-                                                      asio::error_code error, std::size_t size) {
-      if (finishing_) return;
-      if (error || !Split({chunk_.data(), size})) return HangUp();
-      lastHeard_ = Clock::now();
-      Read();
-    });
+    if (ReadChunk()) {
+      asio::post(socket_.get_executor(), [this, self = shared_from_this()] { Read(); });
+      return;
+    }
+    if (finishing_ || !socket_.is_open()) return;
+    socket_.async_wait(tcp::socket::wait_read,
+                       [this, self = shared_from_this()](asio::error_code error) {
+                         if (finishing_) return;
+                         if (error) return HangUp();
+                         Read();
+                       });
+  }
+
+  // True when a whole chunk came, so that more may be waiting.
+  bool ReadChunk() {
+    if (finishing_ || !socket_.is_open()) return false;
+    asio::error_code error;
+    const std::size_t size = socket_.read_some(asio::buffer(chunk_), error);
+    if (error == asio::error::would_block) return false;
+    if (error || !Split({chunk_.data(), size})) {
+      HangUp();
+      return false;
+    }
+    lastHeard_ = Clock::now();
+    return size == chunk_.size();
   }
 
   bool Split(std::string_view bytes) {
@@ -142,6 +173,7 @@ class AcceptedLink final : public Link, public Stream::Owner {
   }
   std::string Address() const override { return address_; }
   void Restrict(bool restricted) override { stream_->Restrict(restricted); }
+  void TakeIn() override { stream_->TakeIn(kTakeInBytes); }
 
  private:
   bool OnLine(std::string line) override {

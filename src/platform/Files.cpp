@@ -84,11 +84,12 @@ void AppendToFile(const fs::path& file, std::string_view content) {
   if (!Write(file, O_APPEND, content)) Fail("cannot write", file);
 }
 
-void AllowManyOpenFiles() {
+std::size_t AllowManyOpenFiles() {
   rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
+  const rlim_t usual = limit.rlim_cur;
   limit.rlim_cur = limit.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &limit);
+  return setrlimit(RLIMIT_NOFILE, &limit) == 0 ? limit.rlim_max : usual;
 }
 
 }  // namespace varnock::platform

@@ -25,7 +25,7 @@ void WriteFileDurably(const std::filesystem::path& file, std::string_view conten
 void AppendToFile(const std::filesystem::path& file, std::string_view content);
 
 // Raises the process's limit on open files as far as it may go: every connection takes one, and the
-// usual soft limit is about a thousand.
-void AllowManyOpenFiles();
+// usual soft limit is about a thousand. Returns how many it may now have open.
+std::size_t AllowManyOpenFiles();
 
 }  // namespace varnock::platform

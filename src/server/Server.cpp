@@ -17,6 +17,10 @@ constexpr int kLoginRefused = 1;
 // A client signs in as soon as it has connected, and sends each line whole.
 constexpr Seconds kSignInTime = 10;
 constexpr Seconds kLineTime = 10;
+// A crowd that connects at once from one machine, such as a load test, sends its logins only as
+// fast as that machine gets round to them; a stranger is pushed out to make room only once it has
+// had this long.
+constexpr Seconds kCrowdTime = 2;
 
 rules::Chance SeededChance(std::uint64_t seed) {
   return [generator = std::make_shared<std::mt19937_64>(seed)](int count) {
@@ -102,14 +106,17 @@ void Server::Advance(Seconds now) {
   now_ = now;
   services_.timers.SetNow(now * config_.speed);
   for (const SessionId id : std::exchange(arrived_, {})) {
-    if (sessions_.contains(id)) Welcome(id);
+    if (sessions_.contains(id)) MarkStranger(id);
   }
+  // Room for those who have just come, so that a crowd of strangers cannot lock everyone out.
+  MakeRoom();
   while (!stirred_.empty()) {
     const SessionId id = stirred_.front();
     stirred_.pop_front();
     if (sessions_.contains(id)) Serve(id);
   }
   DropLate();
+  MakeRoom();
   services_.timers.RunDue();
 }
 
@@ -211,20 +218,16 @@ void Server::Drop(SessionId id) {
   sessions_.erase(id);
 }
 
-void Server::Welcome(SessionId id) {
-  MarkStranger(id);
-  // Room for the one who has just come, so that a crowd of strangers cannot lock everyone out.
-  const std::set<SessionId>& waiting = strangers_.at(sessions_.at(id).address);
-  if (waiting.size() > config_.strangersPerAddress) Drop(*waiting.begin());
-}
-
 // A session without an account holds little, and soon signs in or goes.
 void Server::MarkStranger(SessionId id) {
   Session& session = sessions_.at(id);
   session.strangerSince = now_;
+  session.strangerTurn = ++lastTurn_;
   session.link->Restrict(true);
+  checks_.emplace(now_ + kCrowdTime, id);
   checks_.emplace(now_ + kSignInTime, id);
-  strangers_[session.address].insert(id);
+  strangers_[session.address].emplace(session.strangerTurn, id);
+  crowded_.push_back(session.address);
 }
 
 void Server::MarkKnown(SessionId id) {
@@ -236,15 +239,44 @@ void Server::ForgetStranger(SessionId id) {
   const Session& session = sessions_.at(id);
   const auto waiting = strangers_.find(session.address);
   if (waiting == strangers_.end()) return;
-  waiting->second.erase(id);
+  waiting->second.erase(session.strangerTurn);
   if (waiting->second.empty()) strangers_.erase(waiting);
+}
+
+// While an address has more strangers than it may, the one who has waited longest goes.
+void Server::MakeRoom() {
+  while (!crowded_.empty()) {
+    const std::string address = std::move(crowded_.back());
+    crowded_.pop_back();
+    for (auto waiting = strangers_.find(address);
+         waiting != strangers_.end() && waiting->second.size() > config_.strangersPerAddress;
+         waiting = strangers_.find(address)) {
+      if (!PushOut(waiting->second.begin()->second)) break;
+    }
+  }
+}
+
+// Unless what it has sent signs it in. False when it has not yet had the time to log in.
+bool Server::PushOut(SessionId id) {
+  if (now_ < sessions_.at(id).strangerSince + kCrowdTime) return false;
+  sessions_.at(id).link->TakeIn();
+  Serve(id);
+  const auto session = sessions_.find(id);
+  if (session != sessions_.end() && !session->second.user) Drop(id);
+  return true;
 }
 
 void Server::DropLate() {
   while (!checks_.empty() && checks_.begin()->first <= now_) {
     const SessionId id = checks_.extract(checks_.begin()).mapped();
     const auto session = sessions_.find(id);
-    if (session != sessions_.end() && IsLate(session->second)) Drop(id);
+    if (session == sessions_.end()) continue;
+    if (IsLate(session->second)) {
+      Drop(id);
+    } else if (!session->second.user) {
+      // It may now be pushed out.
+      crowded_.push_back(session->second.address);
+    }
   }
 }
 

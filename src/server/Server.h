@@ -4,7 +4,6 @@
 #include <deque>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -28,7 +27,7 @@ struct Config {
   // Told of each error that closed a table or a connection.
   Log log{};
   // How many connections from one address may wait to sign in at once. One more pushes out the one
-  // that has waited longest.
+  // that has waited longest, once that one has had the time to log in.
   std::size_t strangersPerAddress = 2000;
 };
 
@@ -62,8 +61,9 @@ class Server {
     std::shared_ptr<net::Link> link;
     std::string address;
     std::optional<AccountId> user{};
-    // Since when it has had no account.
+    // Since when it has had no account, and its place among those without: the lowest came first.
     Seconds strangerSince = 0;
+    std::uint64_t strangerTurn = 0;
     // When the line that has not ended yet began.
     std::optional<Seconds> lineBegan{};
   };
@@ -74,10 +74,11 @@ class Server {
   void Login(SessionId id, const net::Object& message);
   void Logout(Session& session, Departure departure);
   void Drop(SessionId id);
-  void Welcome(SessionId id);
   void MarkStranger(SessionId id);
   void MarkKnown(SessionId id);
   void ForgetStranger(SessionId id);
+  void MakeRoom();
+  bool PushOut(SessionId id);
   void DropLate();
   bool IsLate(const Session& session) const;
 
@@ -92,8 +93,11 @@ class Server {
   std::deque<SessionId> stirred_;
   // Accepted since the last `Advance`.
   std::vector<SessionId> arrived_;
-  // The sessions without an account, by address; the lowest id came first.
-  std::unordered_map<std::string, std::set<SessionId>> strangers_;
+  // The sessions without an account, by address and turn.
+  std::unordered_map<std::string, std::map<std::uint64_t, SessionId>> strangers_;
+  std::uint64_t lastTurn_ = 0;
+  // Addresses that may have more strangers than they may keep.
+  std::vector<std::string> crowded_;
   // When to see whether a session is late to sign in or to end a line.
   std::multimap<Seconds, SessionId> checks_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/Files.h"
 #include "server/trick/TrickFixture.h"
 #include "support/RigOnPort.h"
 
@@ -349,16 +350,66 @@ TEST_F(HostilePeers, TheServerForgetsTheAllowancesOfThoseWhoHaveBeenIdle) {
   EXPECT_EQ(AllowanceCount(), 3);
 }
 
+// Its login has come, but the server, busy with a crowd, has not read it yet.
+TEST_F(HostilePeers, AStrangerWhoseLoginHasComeIsNotPushedOutToMakeRoom) {
+  const std::size_t most = server::Config().strangersPerAddress;
+  ASSERT_GE(platform::AllowManyOpenFiles(), 2 * most + 100);
+  RawPeer oldest(port);
+  ASSERT_TRUE(oldest.Ping());
+  asio::io_context io;
+  std::vector<tcp::socket> others;
+  for (std::size_t count = 2; count < most; ++count) {
+    others.emplace_back(io).connect(
+        {asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+  }
+  RawPeer last(port);
+  ASSERT_TRUE(last.Ping());
+  Advance(5);
+
+  // The newcomer is accepted before the login is read.
+  std::optional<RawPeer> newcomer;
+  host.With([&](ServerRig&) {
+    newcomer.emplace(port);
+    oldest.Send(LoginMessage({{"username", "Oldest"}}));
+  });
+  EXPECT_NO_THROW(oldest.Await(server::action::kSignedIn));
+  newcomer->SignIn("Newcomer");
+  EXPECT_TRUE(last.Ping());
+}
+
 TEST(Strangers, OneMoreFromAnAddressPushesOutTheOneWhoHasWaitedLongest) {
   ServerRig rig;
   std::vector<Peer*> strangers;
   for (std::size_t count = 0; count < server::Config().strangersPerAddress; ++count) {
     strangers.push_back(&rig.Connect());
   }
+  // Long enough to have logged in.
+  rig.Wait(5);
   const Peer& newcomer = rig.SignIn("Newcomer");
   EXPECT_TRUE(newcomer.IsConnected());
   EXPECT_FALSE(strangers.front()->IsConnected());
   EXPECT_TRUE(strangers.at(1)->IsConnected());
+}
+
+TEST(Strangers, ALogoutMakesOneMoreAndTheOneWhoHasWaitedLongestGoes) {
+  ServerRig rig;
+  const std::size_t most = server::Config().strangersPerAddress;
+  std::vector<Peer*> players;
+  for (std::size_t count = 0; count < most; ++count) players.push_back(&rig.SignIn());
+  const Peer& waiting = rig.Connect();
+  rig.Wait(5);
+  // The last to sign in logs out first, so that waiting and sessions go in opposite orders.
+  for (auto player = players.rbegin(); player != players.rend(); ++player) {
+    (*player)->Send({{"op", "logout"}});
+  }
+  EXPECT_FALSE(waiting.IsConnected());
+  EXPECT_TRUE(players.back()->IsConnected());
+
+  rig.Wait(5);
+  EXPECT_TRUE(rig.SignIn("Newcomer").IsConnected());
+  EXPECT_FALSE(players.back()->IsConnected());
+  EXPECT_TRUE(players.at(most - 2)->IsConnected());
+  EXPECT_TRUE(players.front()->IsConnected());
 }
 
 TEST(Strangers, OneWhoComesAfterAQuietSpellStillHasItsWholeTenSecondsToSignIn) {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <thread>
 
+#include "platform/Files.h"
 #include "platform/SettingsFile.h"
 #include "support/ChildProcess.h"
 #include "support/ServerRig.h"
@@ -87,7 +88,8 @@ class Crowd {
     asio::async_read_until(player.socket, player.input, '\n',
                            [this, &player](asio::error_code error, std::size_t size) {
                              if (error) return Close();
-                             const auto begin = asio::buffers_begin(player.input.data());
+                             const auto arrived = player.input.data();
+                             const auto begin = asio::buffers_begin(arrived);
                              const std::string line(begin, begin + std::ptrdiff_t(size) - 1);
                              player.input.consume(size);
                              if (net::Decode(line).FindString("event") != "login")
@@ -132,6 +134,19 @@ TEST_F(ServerProgramOnPort, ANewcomerAfterAQuietSpellLongerThanTheSignInTimeSign
   // which a connection must sign in, can show that the next one is given its own 10 s.
   std::this_thread::sleep_for(10.5s);
   EXPECT_EQ(Crowd(port, keys, 1).SignIns(), 1);
+}
+
+// Well past the 2,000 strangers that one address may have. Unoptimised, the server takes some five
+// times longer over each login, and must still serve every one within its 10 s.
+#ifdef NDEBUG
+constexpr int kCrowd = 6000;
+#else
+constexpr int kCrowd = 3000;
+#endif
+
+TEST_F(ServerProgramOnPort, ACrowdFromOneAddressThatConnectsAtOnceAllSignsIn) {
+  ASSERT_GE(platform::AllowManyOpenFiles(), kCrowd + 100);
+  EXPECT_EQ(Crowd(port, keys, kCrowd).SignIns(), kCrowd);
 }
 
 }  // namespace
