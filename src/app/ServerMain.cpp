@@ -33,7 +33,14 @@ std::uint64_t FreshSeed() {
   return std::uniform_int_distribution<std::uint64_t>()(device);
 }
 
-server::Config MakeConfig(const Options& options, const platform::Clock& clock) {
+// A quarter of the files that the server may open, so that signed-in players keep the rest.
+std::size_t StrangersInAll(std::size_t openFiles) {
+  const std::size_t most = server::Config().strangersInAll;
+  return openFiles > 0 ? std::min(most, openFiles / 4) : most;
+}
+
+server::Config MakeConfig(const Options& options, const platform::Clock& clock,
+                          std::size_t openFiles) {
   // Range checks let NaN through.
   if (std::isnan(options.speed)) throw std::runtime_error("--speed must be a number");
   const platform::Folders folders = platform::ResolveFolders(options.dataDir);
@@ -44,16 +51,17 @@ server::Config MakeConfig(const Options& options, const platform::Clock& clock) 
           .seed = options.seed.value_or(FreshSeed()),
           .speed = options.speed,
           .epoch = static_cast<std::int64_t>(clock.UtcSeconds()),
-          .log = [](const std::string& line) { std::cerr << "varnock-server: " << line << '\n'; }};
+          .log = [](const std::string& line) { std::cerr << "varnock-server: " << line << '\n'; },
+          .strangersInAll = StrangersInAll(openFiles)};
 }
 
 void Serve(const Options& options) {
   // A log that nobody reads any more must not end everyone's game.
   std::signal(SIGPIPE, SIG_IGN);
-  platform::AllowManyOpenFiles();
+  const std::size_t openFiles = platform::AllowManyOpenFiles();
   const platform::SystemClock clock;
   net::TcpHost host(options.address, options.port);
-  server::Server server(MakeConfig(options, clock));
+  server::Server server(MakeConfig(options, clock, openFiles));
   std::cout << fmt::format("listening on {}:{}\n", options.address, host.Port()) << std::flush;
 
   host.Run([&](std::shared_ptr<net::Link> link) { server.Accept(std::move(link)); },

@@ -2,8 +2,9 @@
 
 namespace varnock::net {
 
-MemoryLink::Ends MemoryLink::Connect() {
+MemoryLink::Ends MemoryLink::Connect(std::string clientAddress) {
   Ends ends{std::make_shared<MemoryLink>(State::Open), std::make_shared<MemoryLink>(State::Open)};
+  ends.server->address_ = std::move(clientAddress);
   ends.client->peer_ = ends.server;
   ends.server->peer_ = ends.client;
   return ends;

@@ -12,8 +12,9 @@ class MemoryLink final : public Link {
     std::shared_ptr<MemoryLink> server;
   };
 
-  // Two open ends. Closing or dropping either closes both.
-  static Ends Connect();
+  // Two open ends. Closing or dropping either closes both. The server's end says that the client is
+  // at `clientAddress`.
+  static Ends Connect(std::string clientAddress = {});
   // What dialling a server that is not there yields.
   static std::shared_ptr<MemoryLink> Refused();
 
@@ -22,6 +23,7 @@ class MemoryLink final : public Link {
 
   void Send(std::string_view line) override;
   void Close() override;
+  std::string Address() const override { return address_; }
 
   // Hands this end a line as though the other end had sent it.
   void Inject(std::string line) { Deliver(std::move(line)); }
@@ -30,6 +32,7 @@ class MemoryLink final : public Link {
 
  private:
   std::weak_ptr<MemoryLink> peer_;
+  std::string address_;
   std::function<void(std::string_view)> watcher_;
 };
 

@@ -226,6 +226,7 @@ void Server::MarkStranger(SessionId id) {
   session.link->Restrict(true);
   checks_.emplace(now_ + kCrowdTime, id);
   checks_.emplace(now_ + kSignInTime, id);
+  strangersInAll_.emplace(session.strangerTurn, id);
   strangers_[session.address].emplace(session.strangerTurn, id);
   crowded_.push_back(session.address);
 }
@@ -237,13 +238,15 @@ void Server::MarkKnown(SessionId id) {
 
 void Server::ForgetStranger(SessionId id) {
   const Session& session = sessions_.at(id);
+  strangersInAll_.erase(session.strangerTurn);
   const auto waiting = strangers_.find(session.address);
   if (waiting == strangers_.end()) return;
   waiting->second.erase(session.strangerTurn);
   if (waiting->second.empty()) strangers_.erase(waiting);
 }
 
-// While an address has more strangers than it may, the one who has waited longest goes.
+// While an address, or all together, have more strangers than they may, the one who has waited
+// longest goes.
 void Server::MakeRoom() {
   while (!crowded_.empty()) {
     const std::string address = std::move(crowded_.back());
@@ -252,6 +255,9 @@ void Server::MakeRoom() {
          waiting != strangers_.end() && waiting->second.size() > config_.strangersPerAddress;
          waiting = strangers_.find(address)) {
       if (!PushOut(waiting->second.begin()->second)) break;
+    }
+    while (strangersInAll_.size() > config_.strangersInAll &&
+           PushOut(strangersInAll_.begin()->second)) {
     }
   }
 }

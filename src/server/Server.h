@@ -29,6 +29,10 @@ struct Config {
   // How many connections from one address may wait to sign in at once. One more pushes out the one
   // that has waited longest, once that one has had the time to log in.
   std::size_t strangersPerAddress = 2000;
+  // How many may wait from all addresses together: well below the files that the server may have
+  // open, so that signed-in players keep theirs. One more pushes out the one that has waited
+  // longest, wherever it came from, in the same way.
+  std::size_t strangersInAll = 10000;
 };
 
 // The game server, for one thread. It has no clock and no socket: its owner hands it links, and
@@ -93,7 +97,8 @@ class Server {
   std::deque<SessionId> stirred_;
   // Accepted since the last `Advance`.
   std::vector<SessionId> arrived_;
-  // The sessions without an account, by address and turn.
+  // The sessions without an account, by turn, in all and by address.
+  std::map<std::uint64_t, SessionId> strangersInAll_;
   std::unordered_map<std::string, std::map<std::uint64_t, SessionId>> strangers_;
   std::uint64_t lastTurn_ = 0;
   // Addresses that may have more strangers than they may keep.

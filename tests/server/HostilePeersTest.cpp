@@ -391,6 +391,24 @@ TEST(Strangers, OneMoreFromAnAddressPushesOutTheOneWhoHasWaitedLongest) {
   EXPECT_TRUE(strangers.at(1)->IsConnected());
 }
 
+TEST(Strangers, OneMoreInAllPushesOutTheOneWhoHasWaitedLongestWhereverItCameFrom) {
+  ServerRig rig;
+  const server::Config config;
+  // Each address well within its own cap.
+  constexpr std::size_t kAddresses = 8;
+  ASSERT_LT(config.strangersInAll / kAddresses, config.strangersPerAddress);
+  std::vector<Peer*> strangers;
+  for (std::size_t count = 0; count < config.strangersInAll; ++count) {
+    strangers.push_back(&rig.Connect("192.0.2." + std::to_string(count % kAddresses)));
+  }
+  rig.Wait(5);
+  Peer& newcomer = rig.Connect("198.51.100.1");
+  newcomer.Send(LoginMessage());
+  EXPECT_THAT(newcomer.Events("login"), testing::SizeIs(1));
+  EXPECT_FALSE(strangers.front()->IsConnected());
+  EXPECT_TRUE(strangers.at(1)->IsConnected());
+}
+
 TEST(Strangers, ALogoutMakesOneMoreAndTheOneWhoHasWaitedLongestGoes) {
   ServerRig rig;
   const std::size_t most = server::Config().strangersPerAddress;

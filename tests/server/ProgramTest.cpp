@@ -136,17 +136,24 @@ TEST_F(ServerProgramOnPort, ANewcomerAfterAQuietSpellLongerThanTheSignInTimeSign
   EXPECT_EQ(Crowd(port, keys, 1).SignIns(), 1);
 }
 
-// Well past the 2,000 strangers that one address may have. Unoptimised, the server takes some five
-// times longer over each login, and must still serve every one within its 10 s.
+// Well past the 2,000 strangers that one address may have, and the 5,000 of a server that may open
+// 20,000 files. Unoptimised, the server takes some five times longer over each login, and must
+// still serve every one within its 10 s.
 #ifdef NDEBUG
 constexpr int kCrowd = 6000;
 #else
 constexpr int kCrowd = 3000;
 #endif
 
-TEST_F(ServerProgramOnPort, ACrowdFromOneAddressThatConnectsAtOnceAllSignsIn) {
+TEST_F(ServerProgramOnPort, ACrowdThatConnectsAtOnceAllSignsInFromOneAddressOrFromEight) {
   ASSERT_GE(platform::AllowManyOpenFiles(), kCrowd + 100);
-  EXPECT_EQ(Crowd(port, keys, kCrowd).SignIns(), kCrowd);
+  const std::vector<std::string> one{"127.0.0.1"};
+  std::vector<std::string> eight;
+  for (int address = 1; address <= 8; ++address)
+    eight.push_back("127.0.0." + std::to_string(address));
+  for (const auto& addresses : {one, eight}) {
+    EXPECT_EQ(Crowd(port, keys, kCrowd, addresses).SignIns(), kCrowd) << addresses.size();
+  }
 }
 
 }  // namespace

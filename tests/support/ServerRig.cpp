@@ -95,7 +95,11 @@ ServerRig::ServerRig(std::uint64_t seed, const std::filesystem::path& dataFolder
 
 ServerRig::~ServerRig() { EXPECT_THAT(errors, testing::IsEmpty()); }
 
-Peer& ServerRig::Connect() { return peers_.emplace_back(*this, server.Dialer()("", 0)); }
+Peer& ServerRig::Connect(std::string address) {
+  const auto ends = net::MemoryLink::Connect(std::move(address));
+  server.Accept(ends.server);
+  return peers_.emplace_back(*this, ends.client);
+}
 Peer& ServerRig::SignIn(const std::string& name) { return Login({{"username", name}}); }
 Peer& ServerRig::SignInAgain(const Peer& earlier) { return Login({{"utoken", earlier.token}}); }
 

@@ -74,7 +74,8 @@ class ServerRig {
   explicit ServerRig(std::uint64_t seed = 1, const std::filesystem::path& dataFolder = {});
   ~ServerRig();
 
-  Peer& Connect();
+  // From that address, as the server sees it.
+  Peer& Connect(std::string address = {});
   // Connects and logs in as a new guest.
   Peer& SignIn(const std::string& name = "");
   // A new connection to the account of `earlier`.
