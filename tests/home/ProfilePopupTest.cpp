@@ -51,6 +51,43 @@ TEST_F(ProfilePopup, RenamesOnlyToANewNameOfThreeCharacters) {
   EXPECT_EQ(TextOf("PlayerName"), "Ali");
 }
 
+// Typed key by key over the current name, as a keyboard sends it: the name is checked and kept
+// without the spaces around it.
+TEST_F(ProfilePopup, RenamesToTheTypedNameWithoutTheSpacesAround) {
+  const struct {
+    const char* typed;
+    const char* refusal;
+  } refusals[] = {{"Asha ", "Cannot use previously used name!"},
+                  {" Asha", "Cannot use previously used name!"},
+                  {"Al  ", "Name must be more than 3 characters!"},
+                  {"  A", "Name must be more than 3 characters!"},
+                  {"   ", "Please enter a name!"}};
+  Tap("m_AvatarIconButton");
+  Tap("m_EditNameButton");
+  const Ref<TextInput> input = Find("InputName")->Get<TextInput>();
+  const auto retype = [&](const char* typed) {
+    while (!input->Value().empty()) PressKey(Key::Backspace);
+    TypeKeyByKey(typed);
+    Tap("m_EditNameButton");
+  };
+  for (const auto& [typed, refusal] : refusals) {
+    retype(typed);
+    EXPECT_EQ(TextOf("lbl_Msg"), refusal) << '"' << typed << '"';
+    Tap("m_OkButton");
+  }
+  EXPECT_EQ(PlayerProfile::PlayerName(), "Asha");
+  EXPECT_TRUE(server.Commands(1600).empty());
+
+  retype(" Zara ");
+  EXPECT_EQ(TextOf("lbl_EditName"), "Change");
+  EXPECT_EQ(PlayerProfile::PlayerName(), "Zara");
+  EXPECT_EQ(TextOf("lbl_PlayerName"), "Zara");
+  EXPECT_THAT(server.Commands(1600),
+              testing::ElementsAre(net::Object{{"avatar", 3}, {"name", "Zara"}}));
+  Back();
+  EXPECT_EQ(TextOf("PlayerName"), "Zara");
+}
+
 TEST_F(ProfilePopup, PickerStoresATapAtOnceAndTellsTheServerOnClosing) {
   Tap("m_AvatarIconButton");
   Tap("m_IconEditButton");

@@ -122,7 +122,7 @@ void PlayerProfileScript::EditNameButtonOnTap() {
     return;
   }
   Publish(Messages::Profile_01_b_OKTap);
-  const std::string name = InputName->Value();
+  const std::string name = TrimmedName(InputName->Value());
   if (const auto refusal = NewNameRefusal(name)) {
     // Else typing would go on behind the alert.
     TextInput::Select({});
