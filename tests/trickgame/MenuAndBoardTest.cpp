@@ -283,6 +283,53 @@ TEST_F(PauseMenu, LeavesARoundsBoardItsButton) {
   EXPECT_EQ(TextOf("lbl_Round"), "Round : 2");
 }
 
+// The back key closes the board the menu opened as its Ok does, and the turn runs on from where it
+// stood. The round's own board at the end waits for its button all the same.
+TEST_F(PauseMenu, TheBackKeyClosesTheBoardItOpenedAsItsOkDoes) {
+  const struct {
+    const char* way;
+    std::function<void()> close;
+  } ways[] = {{"Ok", [this] { Tap("m_NextRoundButton"); }},
+              {"back key", [this] { Back(); }},
+              {"back key after the menu over it", [this] {
+                 OpenMenu();
+                 Back();
+                 Run(0.6);
+                 ASSERT_TRUE(Shows("m_NextRoundButton"));
+                 Back();
+               }}};
+  SitAgainstComputer();
+  for (const auto& way : ways) {
+    PlayUntil(IsMyTurn);
+    UntilTheRingMovesOn();
+    const std::string before = Standing();
+    const size_t held = Hand().size();
+    OpenMenu();
+    Tap("m_ScoreButton");
+    Run(30);
+    ASSERT_TRUE(Shows("m_NextRoundButton")) << way.way;
+    way.close();
+    Step();
+    EXPECT_FALSE(Shows("vn_ShowScoreBoardScreen")) << way.way;
+    EXPECT_EQ(Standing(), before) << way.way;
+    const Seconds left = RingToPlay()->fMaxTimerToChaal - RingToPlay()->fTimer;
+    Run(left - 0.2);
+    EXPECT_EQ(Hand().size(), held) << way.way;
+    Run(0.4);
+    EXPECT_EQ(Hand().size(), held - 1) << way.way;
+  }
+
+  PlayRound();
+  Until("Round 2 of 5");
+  const std::string looks = BoardLooks();
+  Back();
+  Run(5);
+  EXPECT_EQ(BoardLooks(), looks);
+  Tap("m_NextRoundButton");
+  PlayUntil(IsMyTurn);
+  EXPECT_EQ(TextOf("lbl_Round"), "Round : 2");
+}
+
 // Each way of closing the menu, from wherever the game is, and on the round's board at the end.
 TEST_F(PauseMenu, EveryWayBackToTheTableLetsTheGameGoOn) {
   const auto ifShown = [this](const char* name) {

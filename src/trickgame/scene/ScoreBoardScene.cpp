@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "foundation/navigation/BackKey.h"
 #include "rules/TrickRules.h"
 #include "rules/TrickScore.h"
 #include "trickgame/scene/Prompts.h"
@@ -103,6 +104,9 @@ Ref<Board> BuildScoreBoard(ui::Parent root, Ref<VN_InGameManager> game) {
   board->m_LobbyButton = BuildButton(board, "m_LobbyButton", "Lobby");
   board->m_NewGameButton = BuildButton(board, "m_NewGameButton", "New Game");
   board->lbl_OkButton = board->m_NextRoundButton->GetInChildren<Label>();
+  board->m_MenuBackKey = ui::Hidden(ui::Node(popup.root, "m_MenuBackKey"));
+  board->m_MenuBackKey->Add<Pellwick::BackKeyButtonHandler>()->closeButton =
+      board->m_NextRoundButton;
   return board;
 }
 

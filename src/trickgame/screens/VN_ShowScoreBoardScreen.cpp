@@ -44,6 +44,7 @@ Routine VN_ShowScoreBoardScreen::Show(std::function<void(int)> callBack,
                                       std::optional<RoundResults> roundResults, int iCurrentRound,
                                       int roundsLimit) {
   const bool isAnimated = iCurrentRound != kAtOnce;
+  m_MenuBackKey->SetActive(false);
   CleanScore();
   isFinishedThisRound = false;
   if (isAnimated) ReportScreenOpened(GameConfig::ScreenName_score);
@@ -87,6 +88,7 @@ void VN_ShowScoreBoardScreen::ShowScoreFromMenu(int roundsLimit) {
   lbl_OkButton->text = "Ok";
   ShowOnlyButton(m_NextRoundButton);
   _CallBack = {};
+  m_MenuBackKey->SetActive(true);
 }
 
 void VN_ShowScoreBoardScreen::TakeResults(const RoundResults& roundResults) {

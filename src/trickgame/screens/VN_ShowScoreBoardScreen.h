@@ -37,6 +37,9 @@ class VN_ShowScoreBoardScreen : public Component {
   std::vector<Column> listClnPlayer;
   Ref<GameObject> m_NextRoundButton, m_LobbyButton, m_NewGameButton;
   Ref<Label> lbl_OkButton;
+  // Shown only on the board the menu opened, whose Ok the back key then presses. A round's own
+  // board waits for its button.
+  Ref<GameObject> m_MenuBackKey;
   Ref<VN_RateUsPopup> rateUsPopup;
   Ref<VN_InGameManager> vn_InGameManager;
 
