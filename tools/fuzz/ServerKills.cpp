@@ -2,14 +2,13 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <map>
-#include <set>
-#include <span>
 #include <thread>
 
+#include "fuzz/Books.h"
 #include "fuzz/Session.h"
 #include "net/Client.h"
 #include "net/Tcp.h"
+#include "net/Wire.h"
 #include "platform/Clock.h"
 #include "platform/SettingsFile.h"
 #include "rules/Card.h"
@@ -22,7 +21,6 @@ namespace varnock::fuzz {
 namespace {
 
 constexpr int kGamblers = 4;
-constexpr int kWarBet = 100;
 constexpr int kMove = 601;
 constexpr int kWarState = 801, kWarBetPlaced = 803, kClashStart = 802, kClashTurn = 803;
 // One page of the database with its header in the log.
@@ -42,8 +40,8 @@ class Gambler {
 
   void Sit(std::string_view room) {
     room_ = room;
-    match.reset();
-    isInDoubt = false;
+    told.match.reset();
+    told.isInDoubt = false;
     client_->JoinRoom(room);
     Command(server::command::kReady, {{"lid", lid_}});
   }
@@ -57,19 +55,8 @@ class Gambler {
 
   bool IsConnected() const { return client_->IsConnected(); }
 
-  struct Match {
-    int table;
-    int chipsBefore;
-    int stake = 0;
-    bool isBooked = false;
-  };
-
   bool isSignedIn = false;
-  // As last told.
-  int chips = 0;
-  std::optional<Match> match;
-  // A bet has gone out that the server has not confirmed.
-  bool isInDoubt = false;
+  Told told;
 
  private:
   void Command(int cmd, net::Object data) {
@@ -82,9 +69,9 @@ class Gambler {
       const std::string& token = profile->GetString("token");
       Require(token_.empty() || token_ == token, "an account is lost");
       token_ = token;
-      chips = profile->GetInt("pot");
+      told.chips = profile->GetInt("pot");
       isSignedIn = true;
-      if (match && action == server::action::kProfile) match->isBooked = true;
+      if (told.match && action == server::action::kProfile) told.match->isBooked = true;
     } else if (room_ == server::kWarRoom) {
       PlayWar(action, reply);
     } else {
@@ -95,18 +82,19 @@ class Gambler {
   void PlayWar(int action, const net::Object& reply) {
     const net::Object* table = reply.FindObject("table");
     if (action == kWarState && table->GetInt("state") == 1) {
-      match = {table->GetInt("id"), chips};
-      isInDoubt = true;
+      told.match = {table->GetInt("id"), net::Encode(*table), told.chips};
+      told.isInDoubt = true;
       Command(kMove, {{"betValue", kWarBet}, {"betProp", "red"}});
     } else if (action == kWarBetPlaced && reply.GetObject("player").GetInt("lid") == lid_) {
-      match.value().stake += kWarBet;
-      isInDoubt = false;
+      told.match.value().stake += kWarBet;
+      told.isInDoubt = false;
     }
   }
 
   void PlayClash(int action, const net::Object& reply) {
     if (action == kClashStart) {
-      match = {reply.GetObject("table").GetInt("id"), chips};
+      const net::Object& table = reply.GetObject("table");
+      told.match = {table.GetInt("id"), net::Encode(table), told.chips};
       slot_ = 0;
     } else if (action == kClashTurn) {
       const Card card = rules::ReadCardList(reply.GetObject("player").GetString("cards")).at(0);
@@ -176,26 +164,6 @@ class Casino {
   std::optional<test::ChildProcess> process_;
 };
 
-// Chips are as last told, unless a match was open; that is booked for all its players or for none.
-void CheckBooks(std::span<const Gambler> gamblers, std::span<const int> told, bool isWar) {
-  std::map<int, std::vector<int>> gainsAtTable;
-  for (std::size_t i = 0; i < gamblers.size(); ++i) {
-    const Gambler& gambler = gamblers[i];
-    const auto& match = gambler.match;
-    if (gambler.isInDoubt) continue;
-    Require((match && !match->isBooked) || gambler.chips == told[i],
-            fmt::format("{} chips have become {}", told[i], gambler.chips));
-    if (!match || (isWar && match->stake != kWarBet)) continue;
-    gainsAtTable[match->table].push_back(gambler.chips - match->chipsBefore);
-  }
-  for (const auto& table : gainsAtTable) {
-    const std::vector<int>& gains = table.second;
-    const bool isWhole = isWar ? std::set(gains.begin(), gains.end()).size() == 1
-                               : gains.size() != 2 || gains[0] == -gains[1];
-    Require(isWhole, "a match is half booked");
-  }
-}
-
 }  // namespace
 
 void KillServer(Session& session) {
@@ -211,10 +179,12 @@ void KillServer(Session& session) {
     isInsideBooking ? casino.KillInsideABooking() : casino.Kill();
     casino.AwaitDeath();
 
-    std::vector<int> told;
-    for (const Gambler& gambler : casino.gamblers) told.push_back(gambler.chips);
+    std::vector<int> lastTold;
+    for (const Gambler& gambler : casino.gamblers) lastTold.push_back(gambler.told.chips);
     casino.Open();
-    CheckBooks(casino.gamblers, told, isWar);
+    std::vector<Told> told;
+    for (const Gambler& gambler : casino.gamblers) told.push_back(gambler.told);
+    CheckBooks(told, lastTold, isWar);
   }
 }
 
