@@ -1,9 +1,14 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
+#include "foundation/constants/GameProduct.h"
 #include "foundation/storage/JSONLocalStorage.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempFolder.h"
@@ -13,40 +18,115 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Starts varnock-drive on the folder as an ordinary user, with nothing to read on its input. The
-// program is opened first, since the ordinary user may not reach the folder it was built in.
-[[noreturn]] void DriveAsOrdinaryUser(const fs::path& folder) {
-  const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "varnock-drive";
-  const int executable = open(program.c_str(), O_RDONLY | O_CLOEXEC);
-  const int nothing = open("/dev/null", O_RDONLY);
-  dup2(nothing, STDIN_FILENO);
-  test::BecomeOrdinaryUser();
-  const std::string dataDir = "--data-dir=" + folder.string();
-  char* const arguments[] = {const_cast<char*>("varnock-drive"), const_cast<char*>(dataDir.c_str()),
-                             nullptr};
-  fexecve(executable, arguments, environ);
-  _exit(127);
+// {"player_name":"Asha","player_token":"abc"}, scrambled as the game keeps it.
+constexpr char kProfile[] = R"(LQA=2J6C0?2>6QiQpD92Q[QA=2J6C0E@<6?QiQ234QN)";
+
+fs::path SaveIn(const fs::path& data, const char* product = kGameProductName) {
+  return data / "08b0666c-2dd4-4d47-84d6-4d61af34e9e9" / product / JSONLocalStorage::FILENAME;
 }
 
+fs::path CopyOf(const fs::path& save) { return save.string() + ".copy"; }
+
+// varnock-drive and all it reads, copied where the ordinary user may reach them: the build folder
+// may lie inside one that only its owner may enter, as a checkout in root's home does.
+class ReachableDrive {
+ public:
+  ReachableDrive() {
+    const fs::path built = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    fs::create_directories(Program().parent_path());
+    fs::copy_file(built / "bin/varnock-drive", Program());
+    // Following the links into the sources.
+    fs::copy(built / "share", folder_.Path() / "share", fs::copy_options::recursive);
+    fs::permissions(folder_.Path(),
+                    fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                        fs::perms::others_exec,
+                    fs::perm_options::add);
+  }
+
+  fs::path Program() const { return folder_.Path() / "bin/varnock-drive"; }
+
+ private:
+  test::TempFolder folder_;
+};
+
+struct DriveRun {
+  int exitCode = -1;
+  std::string errors;
+  long peakMemoryKib = 0;
+};
+
+enum class As { kSelf, kOrdinaryUser };
+
+// Starts varnock-drive on the data folder with nothing on its input, so that it quits once it has
+// started, and waits for it to end.
+DriveRun RunDrive(const fs::path& data, As user) {
+  const ReachableDrive drive;
+  const std::string program = drive.Program();
+  const std::string dataDir = "--data-dir=" + data.string();
+  char* const arguments[] = {const_cast<char*>("varnock-drive"), const_cast<char*>(dataDir.c_str()),
+                             nullptr};
+  int errors[2];
+  if (pipe2(errors, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+  const pid_t child = fork();
+  if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const int nothing = open("/dev/null", O_RDWR);
+    dup2(nothing, STDIN_FILENO);
+    dup2(nothing, STDOUT_FILENO);
+    dup2(errors[1], STDERR_FILENO);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // A read without end then fails at once rather than taking the machine's memory. The
+    // sanitizers reserve far more address space than this.
+    const rlimit limit{rlim_t{1} << 30, rlim_t{1} << 30};
+    setrlimit(RLIMIT_AS, &limit);
+#endif
+    try {
+      if (user == As::kOrdinaryUser) test::BecomeOrdinaryUser();
+    } catch (const std::exception&) {
+      _exit(126);
+    }
+    execv(program.c_str(), arguments);
+    _exit(127);
+  }
+  close(errors[1]);
+  DriveRun run;
+  char buffer[4096];
+  ssize_t count;
+  while ((count = read(errors[0], buffer, sizeof buffer)) != 0) {
+    if (count > 0) run.errors.append(buffer, count);
+    if (count < 0 && errno != EINTR) break;
+  }
+  close(errors[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.peakMemoryKib = usage.ru_maxrss;
+  return run;
+}
+
+#define SKIP_WITHOUT_ORDINARY_USER()                                    \
+  if (const auto why = test::WhyNoOrdinaryUser()) GTEST_SKIP() << *why; \
+  static_assert(true)
+
 TEST(Start, ASaveLeftToRootStopsTheGameWithItsNameAndBothFilesStayAsTheyWere) {
+  SKIP_WITHOUT_ORDINARY_USER();
   const test::TempFolder data;
-  const fs::path save =
-      data.Path() / "08b0666c-2dd4-4d47-84d6-4d61af34e9e9/Varnock" / JSONLocalStorage::FILENAME;
-  const fs::path copy = save.string() + ".copy";
-  // {"player_name":"Asha","player_token":"abc"}, scrambled as the game keeps it.
-  const std::string whole = R"(LQA=2J6C0?2>6QiQpD92Q[QA=2J6C0E@<6?QiQ234QN)";
+  const fs::path save = SaveIn(data.Path());
+  const fs::path copy = CopyOf(save);
   for (const fs::path& file : {save, copy}) {
-    test::WriteFile(file, whole);
+    test::WriteFile(file, kProfile);
     fs::permissions(file, fs::perms::none);
   }
   test::GiveToOrdinaryUser(data.Path());
 
-  EXPECT_EXIT(DriveAsOrdinaryUser(data.Path()), testing::ExitedWithCode(1),
-              testing::StrEq("varnock-drive: cannot read the saved game " + save.string() +
-                             ": Permission denied\n"));
+  const DriveRun run = RunDrive(data.Path(), As::kOrdinaryUser);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.errors,
+            "varnock-drive: cannot read the saved game " + save.string() + ": Permission denied\n");
   for (const fs::path& file : {save, copy}) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(test::ReadFile(file), whole) << file;
+    EXPECT_EQ(test::ReadFile(file), kProfile) << file;
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(save.parent_path()), {}), 2);
 }

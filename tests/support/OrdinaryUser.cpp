@@ -2,6 +2,7 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -30,6 +31,27 @@ void GiveUnlessClosed(const fs::path& path) {
 }
 
 }  // namespace
+
+std::optional<std::string> WhyNoOrdinaryUser() {
+  if (!IsRoot()) return std::nullopt;
+  if (!getpwnam("nobody")) return "this machine has no user nobody";
+  // Tried in a child, which keeps the ids it takes.
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      BecomeOrdinaryUser();
+      _exit(0);
+    } catch (const std::exception&) {
+      _exit(1);
+    }
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0) {
+    return "root here may not take the ids of nobody";
+  }
+  return std::nullopt;
+}
 
 void GiveToOrdinaryUser(const fs::path& folder) {
   if (!IsRoot()) return;
