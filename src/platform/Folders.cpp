@@ -32,6 +32,8 @@ Folders XdgFolders(const std::optional<std::string>& server) {
   return folders;
 }
 
+}  // namespace
+
 void RequireWritable(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
@@ -40,8 +42,6 @@ void RequireWritable(const fs::path& folder) {
   }
   if (error) throw std::system_error(error, "cannot write to the folder " + folder.string());
 }
-
-}  // namespace
 
 Folders ResolveFolders(const std::optional<fs::path>& dataDir,
                        const std::optional<std::string>& server) {

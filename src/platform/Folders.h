@@ -20,6 +20,10 @@ struct Folders {
 Folders ResolveFolders(const std::optional<std::filesystem::path>& dataDir = std::nullopt,
                        const std::optional<std::string>& server = std::nullopt);
 
+// Creates the folder when it is missing. Throws std::system_error, in one line naming it, when it
+// cannot be made or written.
+void RequireWritable(const std::filesystem::path& folder);
+
 // Found from the running program, whatever the working folder.
 const std::filesystem::path& AssetFolder();
 

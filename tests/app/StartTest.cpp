@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -7,8 +8,10 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 
 #include "foundation/constants/GameProduct.h"
+#include "foundation/constants/KTConstants.h"
 #include "foundation/storage/JSONLocalStorage.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempFolder.h"
@@ -27,8 +30,27 @@ fs::path SaveIn(const fs::path& data, const char* product = kGameProductName) {
 
 fs::path CopyOf(const fs::path& save) { return save.string() + ".copy"; }
 
-// varnock-drive and all it reads, copied where the ordinary user may reach them: the build folder
-// may lie inside one that only its owner may enter, as a checkout in root's home does.
+// Each file below the folder: a link by where it leads, and a regular one by
+// what it holds.
+std::map<fs::path, std::string> Contents(const fs::path& folder) {
+  std::map<fs::path, std::string> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_symlink()) {
+      files[entry.path()] = "link to " + fs::read_symlink(entry.path()).string();
+    } else if (entry.is_regular_file()) {
+      const std::string content = test::ReadFile(entry.path());
+      files[entry.path()] =
+          fmt::format("{} bytes, hashed {:x}", content.size(), std::hash<std::string>()(content));
+    } else if (!entry.is_directory()) {
+      files[entry.path()] = "other";
+    }
+  }
+  return files;
+}
+
+// varnock-drive and all it reads, copied where the ordinary user may reach
+// them: the build folder may lie inside one that only its owner may enter, as a
+// checkout in root's home does.
 class ReachableDrive {
  public:
   ReachableDrive() {
@@ -57,8 +79,8 @@ struct DriveRun {
 
 enum class As { kSelf, kOrdinaryUser };
 
-// Starts varnock-drive on the data folder with nothing on its input, so that it quits once it has
-// started, and waits for it to end.
+// Starts varnock-drive on the data folder with nothing on its input, so that it
+// quits once it has started, and waits for it to end.
 DriveRun RunDrive(const fs::path& data, As user) {
   const ReachableDrive drive;
   const std::string program = drive.Program();
@@ -75,8 +97,8 @@ DriveRun RunDrive(const fs::path& data, As user) {
     dup2(nothing, STDOUT_FILENO);
     dup2(errors[1], STDERR_FILENO);
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    // A read without end then fails at once rather than taking the machine's memory. The
-    // sanitizers reserve far more address space than this.
+    // A read without end then fails at once rather than taking the machine's
+    // memory. The sanitizers reserve far more address space than this.
     const rlimit limit{rlim_t{1} << 30, rlim_t{1} << 30};
     setrlimit(RLIMIT_AS, &limit);
 #endif
@@ -129,6 +151,30 @@ TEST(Start, ASaveLeftToRootStopsTheGameWithItsNameAndBothFilesStayAsTheyWere) {
     EXPECT_EQ(test::ReadFile(file), kProfile) << file;
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(save.parent_path()), {}), 2);
+}
+
+TEST(Start, ASaveFolderThatCannotBeWrittenStopsTheGameWithItsNameAndNoFileChanges) {
+  SKIP_WITHOUT_ORDINARY_USER();
+  for (const char* product : {KTConstants::PlatformAppName, kGameProductName}) {
+    const test::TempFolder data;
+    for (const char* each : {KTConstants::PlatformAppName, kGameProductName}) {
+      test::WriteFile(SaveIn(data.Path(), each), kProfile);
+      test::WriteFile(CopyOf(SaveIn(data.Path(), each)), kProfile);
+    }
+    const fs::path folder = SaveIn(data.Path(), product).parent_path();
+    fs::permissions(folder,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    test::GiveToOrdinaryUser(data.Path());
+    const auto before = Contents(data.Path());
+
+    const DriveRun run = RunDrive(data.Path(), As::kOrdinaryUser);
+    EXPECT_EQ(run.exitCode, 1) << product;
+    EXPECT_EQ(run.errors, "varnock-drive: cannot write to the folder " + folder.string() +
+                              ": Permission denied\n");
+    EXPECT_EQ(Contents(data.Path()), before) << product;
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/storage/KeyLists.h"
 #include "foundation/storage/PathHolder.h"
 #include "platform/Files.h"
+#include "platform/Folders.h"
 
 namespace varnock {
 namespace {
@@ -62,7 +63,8 @@ fs::path JSONLocalStorage::FILE_ROOT_PATH() {
 void JSONLocalStorage::Initialize(std::string_view productName) {
   productName_ = productName;
   file_ = FILE_ROOT_PATH() / productName / FILENAME;
-  fs::create_directories(file_.parent_path());
+  // Every change would be lost in silence.
+  platform::RequireWritable(file_.parent_path());
   safetyCopy_.emplace(file_.string() + ".copy");
   ReadDataFromFile();
 }

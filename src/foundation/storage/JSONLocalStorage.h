@@ -10,16 +10,16 @@ namespace varnock {
 // A store held in memory as one JSON object, and written whole to its file on every change.
 // The file is replaced atomically, and one that did not parse is never overwritten. One that is
 // missing, that a power cut has left blank, or that does not parse, is restored from its safety
-// copy. One that cannot be read at all, or whose copy is needed and cannot be read, keeps the store
-// from opening.
+// copy. One that cannot be read at all, whose copy is needed and cannot be read, or whose folder
+// cannot be written, keeps the store from opening.
 class JSONLocalStorage : public LocalStorage {
  public:
   static constexpr char FILENAME[] = "e9de9171-5352-4e90-8369-edc2ada14307";
   // Holds one folder per product.
   static std::filesystem::path FILE_ROOT_PATH();
 
-  // Reads the product's file. Throws when its folder cannot be made, and std::system_error, naming
-  // the file, when the file or the copy it needs exists but cannot be read.
+  // Reads the product's file. Throws std::system_error, naming the folder, when it cannot be made
+  // or written, and naming the file, when the file or the copy it needs exists but cannot be read.
   void Initialize(std::string_view productName) override;
 
   bool HasKey(std::string_view key) const override { return data_.Contains(key); }
