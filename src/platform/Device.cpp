@@ -28,7 +28,8 @@ std::string RandomId() {
 std::string StoredId(const std::filesystem::path& file) {
   std::string id = RandomId();
   try {
-    const std::string stored = ReadFile(file).value_or("");
+    // One too large to read holds no id, and gets a new one.
+    const std::string stored = ReadFileAtStart(file).content.value_or("");
     const std::string digits = stored.substr(0, stored.find_first_not_of("0123456789abcdef"));
     if (digits.size() == kIdLength) return digits;
     WriteFileAtomically(file, id + '\n');

@@ -4,7 +4,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <system_error>
 
 #include "platform/Descriptor.h"
@@ -18,6 +20,18 @@ constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 
 [[noreturn]] void Fail(const char* action, const fs::path& file, int error = errno) {
   throw std::system_error(error, std::generic_category(), action + (" " + file.string()));
+}
+
+// The one failure without an errno of its own.
+class FileErrors : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "file"; }
+  std::string message(int) const override { return "not a regular file"; }
+};
+
+std::error_code NotARegularFile() {
+  static const FileErrors category;
+  return {1, category};
 }
 
 bool Write(const fs::path& file, int flags, std::string_view content) {
@@ -53,21 +67,43 @@ void Replace(const fs::path& file, int flags, std::string_view content, const fs
   }
 }
 
-}  // namespace
-
-std::optional<std::string> ReadFile(const fs::path& file) {
-  const Descriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+// Reads no further than `limit` bytes.
+FileReadAtStart ReadUpTo(const fs::path& file, std::size_t limit) {
+  // Not waiting for a pipe's writer, so that it can be refused below.
+  const Descriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!input.IsOpen()) {
-    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    if (errno == ENOENT || errno == ENOTDIR) return {};
     Fail("cannot read", file);
   }
+  struct stat facts {};
+  if (fstat(input.Get(), &facts) != 0) Fail("cannot read", file);
+  if (S_ISDIR(facts.st_mode)) Fail("cannot read", file, EISDIR);
+  if (!S_ISREG(facts.st_mode)) {
+    throw std::system_error(NotARegularFile(), "cannot read " + file.string());
+  }
+  const int flags = fcntl(input.Get(), F_GETFL);
+  if (flags < 0 || fcntl(input.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) Fail("cannot read", file);
+  if (static_cast<std::uintmax_t>(facts.st_size) > limit) return {.isTooLarge = true};
+
   std::string content;
   char buffer[16384];
   while (const ssize_t count = read(input.Get(), buffer, sizeof buffer)) {
     if (count < 0 && errno != EINTR) Fail("cannot read", file);
     if (count > 0) content.append(buffer, count);
+    // It may grow while it is read.
+    if (content.size() > limit) return {.isTooLarge = true};
   }
-  return content;
+  return {.content = std::move(content)};
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+  return ReadUpTo(file, std::numeric_limits<std::size_t>::max()).content;
+}
+
+FileReadAtStart ReadFileAtStart(const fs::path& file) {
+  return ReadUpTo(file, kLargestFileReadAtStart);
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view content,

@@ -7,8 +7,24 @@
 
 namespace varnock::platform {
 
-// None when there is no such file. Throws std::system_error when there is one that cannot be read.
+// None when there is no such file. Throws std::system_error when there is one that cannot be read,
+// which includes anything but a regular file once links are followed: a pipe, whose opening would
+// wait for a writer, or a device, which may never end.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+// Far above any file the game writes for itself, which hold a few KiB.
+inline constexpr std::size_t kLargestFileReadAtStart = std::size_t{16} << 20;
+
+struct FileReadAtStart {
+  // None when there is no such file, or when it is too large.
+  std::optional<std::string> content;
+  // Larger than kLargestFileReadAtStart, and so read no further.
+  bool isTooLarge = false;
+};
+
+// As ReadFile, for the files read before the game can run, which nothing they hold may fill the
+// memory with or keep waiting.
+FileReadAtStart ReadFileAtStart(const std::filesystem::path& file);
 
 // Makes the folders on the way and replaces the file in one step, so a kill at any moment leaves
 // the old content or the new. Only the owner may read it. Throws std::system_error on failure.

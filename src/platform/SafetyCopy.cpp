@@ -3,8 +3,6 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/Files.h"
-
 namespace varnock::platform {
 namespace {
 
@@ -28,7 +26,7 @@ void SafetyCopy::Keep(std::string content) {
   if (!std::exchange(pending_, std::move(content))) changed_.notify_one();
 }
 
-std::optional<std::string> SafetyCopy::Read() const { return ReadFile(file_); }
+FileReadAtStart SafetyCopy::Read() const { return ReadFileAtStart(file_); }
 
 void SafetyCopy::WriteUntilClosed() {
   while (const std::optional<std::string> content = AwaitContent()) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/Files.h"
+
 namespace varnock::platform {
 
 // A second file that trails one written too often to wait for the disk. A thread of its own does
@@ -21,8 +23,8 @@ class SafetyCopy {
 
   // Returns at once.
   void Keep(std::string content);
-  // As ReadFile.
-  std::optional<std::string> Read() const;
+  // As ReadFileAtStart.
+  FileReadAtStart Read() const;
   const std::filesystem::path& File() const { return file_; }
 
  private:

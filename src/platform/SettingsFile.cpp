@@ -7,15 +7,27 @@
 #include "platform/Folders.h"
 
 namespace varnock::platform {
+namespace {
+
+std::optional<std::string> Read(const std::filesystem::path& file) {
+  FileReadAtStart read = ReadFileAtStart(file);
+  if (read.isTooLarge) {
+    throw std::runtime_error(fmt::format("{} is too large to be settings, over {} MiB",
+                                         file.string(), kLargestFileReadAtStart >> 20));
+  }
+  return std::move(read.content);
+}
+
+}  // namespace
 
 SettingsFile SettingsFile::Load(const std::filesystem::path& configFolder) {
   constexpr const char* kName = "settings.json";
-  const auto packaged = ReadFile(AssetFolder() / kName);
+  const auto packaged = Read(AssetFolder() / kName);
   if (!packaged) throw std::runtime_error("cannot find " + (AssetFolder() / kName).string());
 
   SettingsFile settings;
   settings.Merge(AssetFolder() / kName, *packaged);
-  if (const auto own = ReadFile(configFolder / kName)) settings.Merge(configFolder / kName, *own);
+  if (const auto own = Read(configFolder / kName)) settings.Merge(configFolder / kName, *own);
   return settings;
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "foundation/constants/GameProduct.h"
 #include "foundation/constants/KTConstants.h"
 #include "foundation/storage/JSONLocalStorage.h"
+#include "foundation/storage/ROTSecuredLocalStorage.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempFolder.h"
 
@@ -20,6 +22,7 @@ namespace varnock {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HasSubstr;
 
 // {"player_name":"Asha","player_token":"abc"}, scrambled as the game keeps it.
 constexpr char kProfile[] = R"(LQA=2J6C0?2>6QiQpD92Q[QA=2J6C0E@<6?QiQ234QN)";
@@ -174,6 +177,59 @@ TEST(Start, ASaveFolderThatCannotBeWrittenStopsTheGameWithItsNameAndNoFileChange
                               ": Permission denied\n");
     EXPECT_EQ(Contents(data.Path()), before) << product;
     fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+  }
+}
+
+TEST(Start, ASaveThatIsNoRegularFileStopsTheGameAndAHugeOneGivesWayToItsCopy) {
+  enum Ending { kStops, kStartsFromTheCopy, kStarts };
+  const struct {
+    const char* name;
+    void (*make)(const fs::path& save);
+    Ending ending;
+  } cases[] = {
+      {"a pipe", [](const fs::path& save) { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); }, kStops},
+      {"a link to a device", [](const fs::path& save) { fs::create_symlink("/dev/zero", save); },
+       kStops},
+      {"a sparse file of 2 GiB",
+       [](const fs::path& save) {
+         test::WriteFile(save, "");
+         fs::resize_file(save, std::uintmax_t{2} << 30);
+       },
+       kStartsFromTheCopy},
+      {"a link to a good file",
+       [](const fs::path& save) {
+         const fs::path elsewhere = save.parent_path().parent_path() / "elsewhere";
+         test::WriteFile(elsewhere, kProfile);
+         fs::create_symlink(elsewhere, save);
+       },
+       kStarts},
+  };
+  for (const auto& c : cases) {
+    const test::TempFolder data;
+    const fs::path save = SaveIn(data.Path());
+    test::WriteFile(CopyOf(save), kProfile);
+    c.make(save);
+    const fs::file_type type = fs::symlink_status(save).type();
+
+    const DriveRun run = RunDrive(data.Path(), As::kSelf);
+    EXPECT_LT(run.peakMemoryKib, 100 << 10) << c.name;
+    const auto profileIn = [](const fs::path& file) {
+      return ROTSecuredLocalStorage::ROT47(test::ReadFile(file));
+    };
+    EXPECT_THAT(profileIn(CopyOf(save)), HasSubstr(R"("player_name":"Asha")")) << c.name;
+    if (c.ending == kStops) {
+      EXPECT_EQ(run.exitCode, 1) << c.name;
+      EXPECT_EQ(run.errors, "varnock-drive: cannot read the saved game " + save.string() +
+                                ": not a regular file\n");
+      EXPECT_EQ(fs::symlink_status(save).type(), type) << c.name;
+      EXPECT_EQ(test::ReadFile(CopyOf(save)), kProfile) << c.name;
+    } else {
+      EXPECT_EQ(run.exitCode, 0) << c.name << ": " << run.errors;
+      EXPECT_THAT(profileIn(save), HasSubstr(R"("player_name":"Asha")")) << c.name;
+    }
+    if (c.ending == kStartsFromTheCopy) {
+      EXPECT_EQ(fs::file_size(save.string() + ".damaged"), std::uintmax_t{2} << 30);
+    }
   }
 }
 

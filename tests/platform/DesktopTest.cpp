@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "support/FakePlatform.h"
 
@@ -27,6 +28,13 @@ TEST_F(DesktopTest, TheDeviceIdBelongsToTheDataFolder) {
   EXPECT_EQ(Get().device->Id(), id);
   const test::TempFolder other;
   EXPECT_NE(DesktopDevice(other.Path(), true)->Id(), id);
+}
+
+TEST_F(DesktopTest, ADeviceIdFileThatIsAPipeIsLeftAndTheRunHasAnIdOfItsOwn) {
+  const std::filesystem::path file = temp.Path() / "device-id";
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  EXPECT_EQ(Get().device->Id().size(), 32u);
+  EXPECT_TRUE(std::filesystem::is_fifo(file));
 }
 
 TEST_F(DesktopTest, TheLoopbackAddressIsLocalAndAnswersAPing) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <cstdlib>
+#include <functional>
 
 #include "platform/Files.h"
 #include "platform/Folders.h"
@@ -71,6 +73,21 @@ TEST_F(FoldersTest, OwnSettingsOverrideThePackagedOnesKeyByKey) {
   for (const char* content : {"{\n\"apiKey\": ", "[]", "", R"({"appId": 5})"}) {
     test::WriteFile(root / "settings.json", content);
     EXPECT_THAT([&] { SettingsFile::Load(root); }, FailsInOneLine("settings.json")) << content;
+  }
+}
+
+TEST_F(FoldersTest, OwnSettingsThatAreNoRegularFileOrFarTooLargeStopInOneLine) {
+  const fs::path own = root / "settings.json";
+  const std::function<void()> makers[] = {[&] { ASSERT_EQ(mkfifo(own.c_str(), 0600), 0); },
+                                          [&] { fs::create_symlink("/dev/zero", own); },
+                                          [&] {
+                                            test::WriteFile(own, "{}");
+                                            fs::resize_file(own, kLargestFileReadAtStart + 1);
+                                          }};
+  for (const auto& make : makers) {
+    fs::remove(own);
+    make();
+    EXPECT_THAT([&] { SettingsFile::Load(root); }, FailsInOneLine(own.string()));
   }
 }
 

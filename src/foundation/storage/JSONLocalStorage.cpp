@@ -37,7 +37,7 @@ bool NeverReachedTheDisk(const std::string& text) {
 // A file that cannot be read may well be whole, so it is never taken for damaged: the store is not
 // opened, and nothing is written over the file or its copy.
 template <typename Read>
-std::optional<std::string> ReadSaved(const fs::path& file, Read read) {
+platform::FileReadAtStart ReadSaved(const fs::path& file, Read read) {
   try {
     return read();
   } catch (const std::system_error& error) {
@@ -121,14 +121,15 @@ std::optional<JsonObject> JSONLocalStorage::Deserialize(const std::string& text)
 }
 
 void JSONLocalStorage::ReadDataFromFile() {
-  const std::optional<std::string> text =
-      ReadSaved(file_, [this] { return platform::ReadFile(file_); });
-  std::optional<JsonObject> data = Deserialize(text.value_or(""));
+  const platform::FileReadAtStart read =
+      ReadSaved(file_, [this] { return platform::ReadFileAtStart(file_); });
+  const std::optional<std::string>& text = read.content;
+  std::optional<JsonObject> data = read.isTooLarge ? std::nullopt : Deserialize(text.value_or(""));
   const bool isSpoilt = !data;
   // A kill between moving a damaged file aside and renaming its replacement leaves none.
   const bool isLost = !text || NeverReachedTheDisk(*text);
-  // A file that is missing, that a power cut left blank, or that does not parse, gives way to its
-  // copy.
+  // A file that is missing, that a power cut left blank, that does not parse, or that is far larger
+  // than any the store writes, gives way to its copy.
   if (isSpoilt || isLost) {
     if (auto copy = ReadSafetyCopy()) data = std::move(copy);
   }
@@ -138,7 +139,9 @@ void JSONLocalStorage::ReadDataFromFile() {
 
 std::optional<JsonObject> JSONLocalStorage::ReadSafetyCopy() const {
   const platform::SafetyCopy& copy = *safetyCopy_;
-  return Deserialize(ReadSaved(copy.File(), [&copy] { return copy.Read(); }).value_or(""));
+  const platform::FileReadAtStart read = ReadSaved(copy.File(), [&copy] { return copy.Read(); });
+  if (read.isTooLarge) return std::nullopt;
+  return Deserialize(read.content.value_or(""));
 }
 
 void JSONLocalStorage::WriteDataToFile() {

@@ -9,9 +9,10 @@ namespace varnock {
 
 // A store held in memory as one JSON object, and written whole to its file on every change.
 // The file is replaced atomically, and one that did not parse is never overwritten. One that is
-// missing, that a power cut has left blank, or that does not parse, is restored from its safety
-// copy. One that cannot be read at all, whose copy is needed and cannot be read, or whose folder
-// cannot be written, keeps the store from opening.
+// missing, that a power cut has left blank, that does not parse, or that is far larger than any the
+// store writes, is restored from its safety copy. One that cannot be read at all (a pipe or a
+// device among them), whose copy is needed and cannot be read, or whose folder cannot be written,
+// keeps the store from opening.
 class JSONLocalStorage : public LocalStorage {
  public:
   static constexpr char FILENAME[] = "e9de9171-5352-4e90-8369-edc2ada14307";

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <map>
@@ -11,6 +12,7 @@
 #include "foundation/storage/PathHolder.h"
 #include "foundation/storage/ROTSecuredLocalStorage.h"
 #include "foundation/util/Hash.h"
+#include "platform/Files.h"
 #include "support/EngineTest.h"
 #include "support/FakePlatform.h"
 #include "support/OrdinaryUser.h"
@@ -145,15 +147,17 @@ TEST_F(SaveFile, EveryDamagedOneWithoutACopyIsKeptBesideItsReplacement) {
 
 TEST_F(SaveFile, OneThatCannotBeReadIsNamedAndNothingIsWrittenOverItOrItsCopy) {
   // Closed: left to root by a run with sudo.
-  enum State { kWhole, kSpoilt, kMissing, kClosed, kFolder };
+  enum State { kWhole, kSpoilt, kMissing, kClosed, kFolder, kPipe };
   const struct {
     State file, copy;
     std::string named, why;
   } cases[] = {{kClosed, kClosed, "", "Permission denied"},
                {kClosed, kWhole, "", "Permission denied"},
                {kFolder, kWhole, "", "Is a directory"},
+               {kPipe, kWhole, "", "not a regular file"},
                {kMissing, kClosed, ".copy", "Permission denied"},
-               {kSpoilt, kClosed, ".copy", "Permission denied"}};
+               {kSpoilt, kClosed, ".copy", "Permission denied"},
+               {kSpoilt, kPipe, ".copy", "not a regular file"}};
   const fs::path folder = File().parent_path();
   const auto put = [](const fs::path& file, State state) {
     if (state == kFolder) test::WriteFile(file / "inside", "kept");
@@ -161,6 +165,10 @@ TEST_F(SaveFile, OneThatCannotBeReadIsNamedAndNothingIsWrittenOverItOrItsCopy) {
       test::WriteFile(file, Rot47(R"({"player_name":"Asha"})"));
     }
     if (state == kSpoilt) test::WriteFile(file, Rot47(R"({"player_name":"As)"));
+    if (state == kPipe) {
+      fs::create_directories(file.parent_path());
+      ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    }
   };
   const auto setMode = [](const fs::path& file, State state, fs::perms mode) {
     if (state == kClosed) fs::permissions(file, mode);
@@ -192,7 +200,7 @@ TEST_F(SaveFile, OneThatCannotBeReadIsNamedAndNothingIsWrittenOverItOrItsCopy) {
     setMode(copy, c.copy, readable);
     EXPECT_EQ(contents(), before) << c.file << " " << c.copy;
     // Once the player may read them, the profile is there.
-    if (c.file != kFolder) {
+    if (c.file != kFolder && c.file != kPipe && c.copy != kPipe) {
       EXPECT_EQ(Reopened().GetString("player_name"), "Asha");
     }
   }
@@ -240,6 +248,22 @@ TEST_F(SaveFile, OneLeftBlankDamagedOrMissingComesBackFromItsCopy) {
 
   fs::remove(File());
   EXPECT_TRUE(Reopened().HasKey("player_token"));
+}
+
+TEST_F(SaveFile, OneFarLargerThanAnyItWritesIsReadNoFurtherAndTakenForDamaged) {
+  const std::string huge = Rot47(R"({"player_token":"xyz","pad":")" +
+                                 std::string(platform::kLargestFileReadAtStart, 'x') + R"("})");
+  Reopened().SetString("player_token", "abc");
+  test::WriteFile(File(), huge);
+  Reopened().SetInt("a", 1);
+  EXPECT_EQ(Reopened().GetString("player_token"), "abc");
+  // Compared whole, as a failure would print megabytes.
+  EXPECT_TRUE(test::ReadFile(File() += ".damaged") == huge);
+
+  // A copy as large gives nothing.
+  test::WriteFile(File() += ".copy", huge);
+  fs::remove(File());
+  EXPECT_FALSE(Reopened().HasKey("player_token"));
 }
 
 TEST_F(SaveFile, ADamagedOneWhoseRewriteFailsStaysUntilAWriteSucceeds) {
