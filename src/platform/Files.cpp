@@ -37,6 +37,11 @@ std::error_code NotARegularFile() {
 bool Write(const fs::path& file, int flags, std::string_view content) {
   Descriptor output(open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, kOwnerOnly));
   if (!output.IsOpen()) return false;
+  struct stat facts {};
+  if (fstat(output.Get(), &facts) != 0) return false;
+  if (!S_ISREG(facts.st_mode)) {
+    throw std::system_error(NotARegularFile(), "cannot write " + file.string());
+  }
   while (!content.empty()) {
     const ssize_t count = write(output.Get(), content.data(), content.size());
     if (count < 0 && errno != EINTR) return false;
@@ -117,7 +122,8 @@ void WriteFileDurably(const fs::path& file, std::string_view content) {
 }
 
 void AppendToFile(const fs::path& file, std::string_view content) {
-  if (!Write(file, O_APPEND, content)) Fail("cannot write", file);
+  // Not waiting for a pipe's reader, so that it can be refused.
+  if (!Write(file, O_APPEND | O_NONBLOCK, content)) Fail("cannot write", file);
 }
 
 std::size_t AllowManyOpenFiles() {

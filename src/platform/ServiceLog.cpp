@@ -46,7 +46,8 @@ void ServiceLog::MakeRoomFor(size_t bytes) const {
   std::error_code missing;
   const auto size = std::filesystem::file_size(file_, missing);
   if (missing || size + bytes <= kMaxBytes) return;
-  const std::string content = ReadFile(file_).value_or("");
+  // One far larger than the log ever grows holds nothing worth keeping, and is read no further.
+  const std::string content = ReadFileAtStart(file_).content.value_or("");
   const size_t cut = content.find('\n', content.size() - std::min(content.size(), kMaxBytes / 2));
   WriteFileAtomically(file_, cut == std::string::npos ? "" : content.substr(cut + 1));
 }

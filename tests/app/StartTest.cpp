@@ -233,5 +233,30 @@ TEST(Start, ASaveThatIsNoRegularFileStopsTheGameAndAHugeOneGivesWayToItsCopy) {
   }
 }
 
+// The stand-ins of the outside services note a call as the game starts.
+TEST(Start, AServiceLogThatIsAPipeOrHugeNeitherKeepsTheGameWaitingNorFillsItsMemory) {
+  const struct {
+    const char* name;
+    void (*make)(const fs::path& log);
+  } cases[] = {
+      {"a pipe", [](const fs::path& log) { ASSERT_EQ(mkfifo(log.c_str(), 0600), 0); }},
+      {"a sparse file of 2 GiB",
+       [](const fs::path& log) {
+         test::WriteFile(log, "");
+         fs::resize_file(log, std::uintmax_t{2} << 30);
+       }},
+  };
+  for (const auto& c : cases) {
+    const test::TempFolder data;
+    const fs::path log = data.Path() / "services.jsonl";
+    c.make(log);
+
+    const DriveRun run = RunDrive(data.Path(), As::kSelf);
+    EXPECT_EQ(run.exitCode, 0) << c.name << ": " << run.errors;
+    EXPECT_LT(run.peakMemoryKib, 100 << 10) << c.name;
+    EXPECT_TRUE(fs::is_fifo(log) || fs::file_size(log) < (std::uintmax_t{2} << 20)) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace varnock
