@@ -74,6 +74,14 @@ class ReachableDrive {
   test::TempFolder folder_;
 };
 
+// Far below what reading a huge file whole would take.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizers' own memory comes on top of the game's.
+constexpr long kMostMemoryKib = 400 << 10;
+#else
+constexpr long kMostMemoryKib = 100 << 10;
+#endif
+
 struct DriveRun {
   int exitCode = -1;
   std::string errors;
@@ -212,7 +220,7 @@ TEST(Start, ASaveThatIsNoRegularFileStopsTheGameAndAHugeOneGivesWayToItsCopy) {
     const fs::file_type type = fs::symlink_status(save).type();
 
     const DriveRun run = RunDrive(data.Path(), As::kSelf);
-    EXPECT_LT(run.peakMemoryKib, 100 << 10) << c.name;
+    EXPECT_LT(run.peakMemoryKib, kMostMemoryKib) << c.name;
     const auto profileIn = [](const fs::path& file) {
       return ROTSecuredLocalStorage::ROT47(test::ReadFile(file));
     };
@@ -253,7 +261,7 @@ TEST(Start, AServiceLogThatIsAPipeOrHugeNeitherKeepsTheGameWaitingNorFillsItsMem
 
     const DriveRun run = RunDrive(data.Path(), As::kSelf);
     EXPECT_EQ(run.exitCode, 0) << c.name << ": " << run.errors;
-    EXPECT_LT(run.peakMemoryKib, 100 << 10) << c.name;
+    EXPECT_LT(run.peakMemoryKib, kMostMemoryKib) << c.name;
     EXPECT_TRUE(fs::is_fifo(log) || fs::file_size(log) < (std::uintmax_t{2} << 20)) << c.name;
   }
 }
