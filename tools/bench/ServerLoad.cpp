@@ -67,7 +67,9 @@ class Player {
   void Read() {
     asio::async_read_until(socket_, input_, '\n', [this](std::error_code error, std::size_t size) {
       if (error) return;
-      const auto begin = asio::buffers_begin(input_.data());
+      // The iterators point into the buffer sequence, which must outlive them.
+      const auto arrived = input_.data();
+      const auto begin = asio::buffers_begin(arrived);
       const std::string line(begin, begin + static_cast<std::ptrdiff_t>(size) - 1);
       input_.consume(size);
       Hear(line);
