@@ -265,20 +265,26 @@ void Server::MakeRoom() {
 // Unless what it has sent signs it in. False when it has not yet had the time to log in.
 bool Server::PushOut(SessionId id) {
   if (now_ < sessions_.at(id).strangerSince + kCrowdTime) return false;
-  sessions_.at(id).link->TakeIn();
-  Serve(id);
-  const auto session = sessions_.find(id);
-  if (session != sessions_.end() && !session->second.user) Drop(id);
+  if (ServeWhatHasCome(id) && !sessions_.at(id).user) Drop(id);
   return true;
 }
 
+// The socket may hold lines that the server has not yet read, because it was busy or stopped.
+bool Server::ServeWhatHasCome(SessionId id) {
+  sessions_.at(id).link->TakeIn();
+  Serve(id);
+  return sessions_.contains(id);
+}
+
+// What has come by the deadline is served before the session is judged, so that a server that
+// was stopped or busy past it closes no login that has come.
 void Server::DropLate() {
   while (!checks_.empty() && checks_.begin()->first <= now_) {
     const SessionId id = checks_.extract(checks_.begin()).mapped();
     const auto session = sessions_.find(id);
     if (session == sessions_.end()) continue;
     if (IsLate(session->second)) {
-      Drop(id);
+      if (ServeWhatHasCome(id) && IsLate(sessions_.at(id))) Drop(id);
     } else if (!session->second.user) {
       // It may now be pushed out.
       crowded_.push_back(session->second.address);

@@ -83,6 +83,8 @@ class Server {
   void ForgetStranger(SessionId id);
   void MakeRoom();
   bool PushOut(SessionId id);
+  // False when that closed it.
+  bool ServeWhatHasCome(SessionId id);
   void DropLate();
   bool IsLate(const Session& session) const;
 

@@ -377,6 +377,41 @@ TEST_F(HostilePeers, AStrangerWhoseLoginHasComeIsNotPushedOutToMakeRoom) {
   EXPECT_TRUE(last.Ping());
 }
 
+// Stopped, as by SIGSTOP, past the deadlines of peers that meanwhile send their lines: what has
+// come by then is served before they are judged.
+TEST_F(HostilePeers, WhatCameWhileTheServerWasStoppedIsServedBeforeItsDeadlinesAreJudged) {
+  const struct {
+    const char* name;
+    bool signsInFirst;
+    std::string begun, sentWhileStopped;
+    bool stays;
+  } cases[] = {
+      {"a login", false, "", LineOf(LoginMessage()), true},
+      {"a login after a ping", false, "",
+       std::string(net::kPingLine) + '\n' + LineOf(LoginMessage()), true},
+      {"nothing", false, "", "", false},
+      {"only a ping", false, "", std::string(net::kPingLine) + '\n', false},
+      {"the end of a line", true, "{", "}\n", true},
+      {"more of a line", true, "{", " ", false},
+  };
+  std::deque<RawPeer> peers;
+  for (const auto& peer : cases) {
+    RawPeer& raw = peers.emplace_back(port);
+    if (peer.signsInFirst) raw.SignIn(peer.name);
+    ASSERT_TRUE(raw.Ping(peer.begun)) << peer.name;
+  }
+  host.With([&](ServerRig& rig) {
+    for (std::size_t peer = 0; peer < peers.size(); ++peer) {
+      peers[peer].Write(cases[peer].sentWhileStopped);
+    }
+    rig.Wait(12);
+  });
+  for (std::size_t peer = 0; peer < peers.size(); ++peer) {
+    RawPeer& raw = peers[peer];
+    EXPECT_TRUE(cases[peer].stays ? raw.Ping() : raw.IsClosed()) << cases[peer].name;
+  }
+}
+
 TEST(Strangers, OneMoreFromAnAddressPushesOutTheOneWhoHasWaitedLongest) {
   ServerRig rig;
   std::vector<Peer*> strangers;
