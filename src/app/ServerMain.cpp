@@ -33,10 +33,10 @@ std::uint64_t FreshSeed() {
   return std::uniform_int_distribution<std::uint64_t>()(device);
 }
 
-// A quarter of the files that the server may open, so that signed-in players keep the rest.
-std::size_t StrangersInAll(std::size_t openFiles) {
-  const std::size_t most = server::Config().strangersInAll;
-  return openFiles > 0 ? std::min(most, openFiles / 4) : most;
+// One `share` of the files that the server may open, and at most `most`, so that signed-in players
+// keep the rest.
+std::size_t ShareOfFiles(std::size_t most, std::size_t openFiles, std::size_t share) {
+  return openFiles > 0 ? std::min(most, openFiles / share) : most;
 }
 
 server::Config MakeConfig(const Options& options, const platform::Clock& clock,
@@ -52,7 +52,8 @@ server::Config MakeConfig(const Options& options, const platform::Clock& clock,
           .speed = options.speed,
           .epoch = static_cast<std::int64_t>(clock.UtcSeconds()),
           .log = [](const std::string& line) { std::cerr << "varnock-server: " << line << '\n'; },
-          .strangersInAll = StrangersInAll(openFiles)};
+          .strangersInAll = ShareOfFiles(server::Config().strangersInAll, openFiles, 4),
+          .strangersAtMost = ShareOfFiles(server::Config().strangersAtMost, openFiles, 2)};
 }
 
 void Serve(const Options& options) {

@@ -260,11 +260,15 @@ void Server::MakeRoom() {
            PushOut(strangersInAll_.begin()->second)) {
     }
   }
+  while (strangersInAll_.size() > config_.strangersAtMost) {
+    PushOut(strangersInAll_.begin()->second, true);
+  }
 }
 
-// Unless what it has sent signs it in. False when it has not yet had the time to log in.
-bool Server::PushOut(SessionId id) {
-  if (now_ < sessions_.at(id).strangerSince + kCrowdTime) return false;
+// Unless what it has sent signs it in. False when it has not yet had the time to log in and may
+// keep it.
+bool Server::PushOut(SessionId id, bool whateverItsAge) {
+  if (!whateverItsAge && now_ < sessions_.at(id).strangerSince + kCrowdTime) return false;
   if (ServeWhatHasCome(id) && !sessions_.at(id).user) Drop(id);
   return true;
 }

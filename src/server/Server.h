@@ -33,6 +33,11 @@ struct Config {
   // open, so that signed-in players keep theirs. One more pushes out the one that has waited
   // longest, wherever it came from, in the same way.
   std::size_t strangersInAll = 10000;
+  // How many may ever wait from all addresses together, however short a time they have waited:
+  // well within the files that the server may open, so that a flood of connections that have not
+  // yet had the time to log in cannot take them all. One more pushes out the one that has waited
+  // longest at once, after what it has sent is served.
+  std::size_t strangersAtMost = 20000;
 };
 
 // The game server, for one thread. It has no clock and no socket: its owner hands it links, and
@@ -82,7 +87,7 @@ class Server {
   void MarkKnown(SessionId id);
   void ForgetStranger(SessionId id);
   void MakeRoom();
-  bool PushOut(SessionId id);
+  bool PushOut(SessionId id, bool whateverItsAge = false);
   // False when that closed it.
   bool ServeWhatHasCome(SessionId id);
   void DropLate();

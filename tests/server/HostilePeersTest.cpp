@@ -444,6 +444,32 @@ TEST(Strangers, OneMoreInAllPushesOutTheOneWhoHasWaitedLongestWhereverItCameFrom
   EXPECT_TRUE(strangers.at(1)->IsConnected());
 }
 
+// A flood that comes faster than strangers may be pushed out by the caps above.
+TEST(Strangers, OneMoreThanEverMayWaitPushesOutTheOneWhoHasWaitedLongestAtOnceOnceServed) {
+  for (const bool oldestHasLoggedIn : {false, true}) {
+    ServerRig rig;
+    const std::size_t most = server::Config().strangersAtMost;
+    constexpr std::size_t kAddresses = 8;
+    std::vector<Peer*> strangers;
+    for (std::size_t count = 0; count < most; ++count) {
+      strangers.push_back(&rig.Connect("192.0.2." + std::to_string(count % kAddresses)));
+    }
+    rig.Wait(0);
+    // Its login is read in the same turn as the newcomer is taken in.
+    Peer& newcomer = rig.Connect("198.51.100.1");
+    if (oldestHasLoggedIn) {
+      strangers.front()->Send(LoginMessage());
+    } else {
+      rig.Wait(0);
+    }
+    EXPECT_EQ(strangers.front()->IsConnected(), oldestHasLoggedIn) << oldestHasLoggedIn;
+    EXPECT_THAT(strangers.front()->Events("login"), testing::SizeIs(oldestHasLoggedIn));
+    EXPECT_TRUE(strangers.at(1)->IsConnected()) << oldestHasLoggedIn;
+    newcomer.Send(LoginMessage());
+    EXPECT_THAT(newcomer.Events("login"), testing::SizeIs(1)) << oldestHasLoggedIn;
+  }
+}
+
 TEST(Strangers, ALogoutMakesOneMoreAndTheOneWhoHasWaitedLongestGoes) {
   ServerRig rig;
   const std::size_t most = server::Config().strangersPerAddress;
