@@ -39,6 +39,8 @@ std::size_t ShareOfFiles(std::size_t most, std::size_t openFiles, std::size_t sh
   return openFiles > 0 ? std::min(most, openFiles / share) : most;
 }
 
+void Log(const std::string& line) { std::cerr << "varnock-server: " << line << '\n'; }
+
 server::Config MakeConfig(const Options& options, const platform::Clock& clock,
                           std::size_t openFiles) {
   // Range checks let NaN through.
@@ -51,7 +53,7 @@ server::Config MakeConfig(const Options& options, const platform::Clock& clock,
           .seed = options.seed.value_or(FreshSeed()),
           .speed = options.speed,
           .epoch = static_cast<std::int64_t>(clock.UtcSeconds()),
-          .log = [](const std::string& line) { std::cerr << "varnock-server: " << line << '\n'; },
+          .log = Log,
           .strangersInAll = ShareOfFiles(server::Config().strangersInAll, openFiles, 4),
           .strangersAtMost = ShareOfFiles(server::Config().strangersAtMost, openFiles, 2)};
 }
@@ -61,7 +63,7 @@ void Serve(const Options& options) {
   std::signal(SIGPIPE, SIG_IGN);
   const std::size_t openFiles = platform::AllowManyOpenFiles();
   const platform::SystemClock clock;
-  net::TcpHost host(options.address, options.port);
+  net::TcpHost host(options.address, options.port, {}, Log);
   server::Server server(MakeConfig(options, clock, openFiles));
   std::cout << fmt::format("listening on {}:{}\n", options.address, host.Port()) << std::flush;
 

@@ -22,6 +22,7 @@ constexpr std::size_t kTakeInBytes = 65536;
 constexpr std::chrono::milliseconds kFarewellWait{20};
 constexpr std::chrono::milliseconds kLeastWait{1};
 constexpr std::chrono::milliseconds kAcceptRetry{100};
+constexpr std::chrono::seconds kAcceptReportEvery{5};
 
 // Lines over one socket. Everything here runs on the socket's thread; the pending operations keep
 // the stream alive until it has hung up.
@@ -298,16 +299,34 @@ Dialer TcpDialer(TcpLimits limits) {
   };
 }
 
+void PacedReport::Note(Clock::time_point at, const std::string& failure) {
+  if (lastTold_ && at < *lastTold_ + every_) {
+    ++untold_;
+    return;
+  }
+  if (!log_) return;
+  log_(untold_ == 0 ? failure
+                    : fmt::format("{} ({} more since the last report)", failure, untold_));
+  lastTold_ = at;
+  untold_ = 0;
+}
+
 struct TcpHost::Listener {
+  explicit Listener(PacedReport::Log log) : failures(std::move(log), kAcceptReportEvery) {}
+
   TcpLimits limits;
   asio::io_context context{1};
   tcp::acceptor acceptor{context};
   asio::steady_timer retry{context};
   asio::signal_set signals{context, SIGINT, SIGTERM};
+  PacedReport failures;
 
   void AcceptNext(const Accept& accept) {
     acceptor.async_accept([this, &accept](asio::error_code error, tcp::socket socket) {
-      if (error) return RetryLater(accept);
+      if (error) {
+        failures.Note(Clock::now(), "cannot accept a connection: " + error.message());
+        return RetryLater(accept);
+      }
       asio::error_code gone;
       const std::string address = socket.remote_endpoint(gone).address().to_string();
       const auto stream = std::make_shared<Stream>(std::move(socket), limits);
@@ -325,8 +344,8 @@ struct TcpHost::Listener {
   }
 };
 
-TcpHost::TcpHost(const std::string& address, int port, TcpLimits limits)
-    : listener_(std::make_unique<Listener>()) {
+TcpHost::TcpHost(const std::string& address, int port, TcpLimits limits, PacedReport::Log log)
+    : listener_(std::make_unique<Listener>(std::move(log))) {
   listener_->limits = limits;
   try {
     const auto found = tcp::resolver(listener_->context).resolve(address, std::to_string(port));

@@ -21,6 +21,24 @@ struct TcpLimits {
   std::size_t restrictedBacklogBytes = 16384;
 };
 
+// Tells of a failure that can recur many times a second at most once in `every`, with how often
+// it came meanwhile, so that a log stays readable and still shows how long the trouble lasted.
+class PacedReport {
+ public:
+  using Clock = std::chrono::steady_clock;
+  using Log = std::function<void(const std::string& line)>;
+
+  PacedReport(Log log, Clock::duration every) : log_(std::move(log)), every_(every) {}
+
+  void Note(Clock::time_point at, const std::string& failure);
+
+ private:
+  Log log_;
+  Clock::duration every_;
+  std::optional<Clock::time_point> lastTold_;
+  std::size_t untold_ = 0;
+};
+
 // Dials over TCP. Each link resolves, connects, reads, writes and pings on a thread of its own.
 Dialer TcpDialer(TcpLimits limits = {});
 
@@ -33,8 +51,8 @@ class TcpHost {
 
   // Port 0 picks a free one. Throws std::runtime_error when the address cannot be listened on.
   // From here on SIGINT and SIGTERM end `Run` instead of the process. The host must outlive
-  // every link it hands out.
-  TcpHost(const std::string& address, int port, TcpLimits limits = {});
+  // every link it hands out. `log` is told when connections cannot be accepted, and why.
+  TcpHost(const std::string& address, int port, TcpLimits limits = {}, PacedReport::Log log = {});
   ~TcpHost();
 
   int Port() const;

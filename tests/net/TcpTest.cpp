@@ -1,6 +1,9 @@
 #include "net/Tcp.h"
 
-#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <asio.hpp>
 #include <condition_variable>
@@ -157,6 +160,88 @@ TEST_F(TcpTest, ConnectingFailsWhenRefusedOrUnanswered) {
   acceptor.listen(0);
   const tcp::socket queued = RawSocket(port);
   EXPECT_EQ(Caller(port, {.connect = 50ms}).link->GetState(), Link::State::Failed);
+}
+
+// While it lives, this process can open no more files, as a busy server that has run out of them.
+class OutOfFiles {
+ public:
+  OutOfFiles() {
+    getrlimit(RLIMIT_NOFILE, &usual_);
+    // A new file takes the lowest free number, and the limit bounds the numbers, not the count.
+    const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    close(lowestFree);
+    rlimit none = usual_;
+    none.rlim_cur = lowestFree;
+    setrlimit(RLIMIT_NOFILE, &none);
+  }
+  OutOfFiles(const OutOfFiles&) = delete;
+  OutOfFiles& operator=(const OutOfFiles&) = delete;
+  ~OutOfFiles() { setrlimit(RLIMIT_NOFILE, &usual_); }
+
+ private:
+  rlimit usual_{};
+};
+
+TEST_F(TcpTest, AHostOutOfFilesSaysWhyAndTakesTheCallerInOnceItHasFilesAgain) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers open files of their own to check a call, and a process out of "
+                  "files fails their checks";
+#endif
+  std::mutex mutex;
+  std::condition_variable stirred;
+  std::vector<std::string> told;
+  std::vector<std::shared_ptr<Link>> links;
+  const auto until = [&](const std::function<bool()>& isDone) {
+    std::unique_lock lock(mutex);
+    return stirred.wait_for(lock, kPatience, isDone);
+  };
+  TcpHost host(kLoopback, 0, {}, [&](const std::string& line) {
+    const std::lock_guard lock(mutex);
+    told.push_back(line);
+    stirred.notify_one();
+  });
+  std::thread thread([&] {
+    host.Run(
+        [&](std::shared_ptr<Link> link) {
+          const std::lock_guard lock(mutex);
+          links.push_back(std::move(link));
+          stirred.notify_one();
+        },
+        [] { return std::nullopt; });
+  });
+
+  tcp::socket caller(context);
+  caller.open(tcp::v4());
+  bool wasTold = false;
+  {
+    const OutOfFiles outOfFiles;
+    caller.connect(At(host.Port()));
+    wasTold = until([&] { return !told.empty(); });
+  }
+  const bool tookIn = until([&] { return !links.empty(); });
+  host.Stop();
+  thread.join();
+  ASSERT_TRUE(wasTold);
+  EXPECT_EQ(told.front(), "cannot accept a connection: Too many open files");
+  EXPECT_TRUE(tookIn);
+}
+
+TEST(PacedReport, TellsAtMostOnceAWhileWithHowOftenItCameMeanwhile) {
+  using std::chrono::milliseconds;
+  const struct {
+    milliseconds at;
+    const char* told;
+  } notes[] = {{0ms, "failed"}, {100ms, ""},
+               {4900ms, ""},    {5000ms, "failed (2 more since the last report)"},
+               {5100ms, ""},    {20s, "failed (1 more since the last report)"},
+               {25s, "failed"}};
+  std::string told;
+  PacedReport report([&](const std::string& line) { told += line; }, 5s);
+  for (const auto& [at, expected] : notes) {
+    told.clear();
+    report.Note(PacedReport::Clock::time_point(at), "failed");
+    EXPECT_EQ(told, expected) << at.count();
+  }
 }
 
 }  // namespace
