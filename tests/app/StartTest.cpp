@@ -98,8 +98,11 @@ DriveRun RunDrive(const fs::path& data, As user) {
   const std::string dataDir = "--data-dir=" + data.string();
   char* const arguments[] = {const_cast<char*>("varnock-drive"), const_cast<char*>(dataDir.c_str()),
                              nullptr};
+  const std::optional<test::UserIds> ids =
+      user == As::kOrdinaryUser ? test::OrdinaryUserIds() : std::nullopt;
   int errors[2];
   if (pipe2(errors, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+  // The child makes only calls to the system until the program starts.
   const pid_t child = fork();
   if (child == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -113,11 +116,7 @@ DriveRun RunDrive(const fs::path& data, As user) {
     const rlimit limit{rlim_t{1} << 30, rlim_t{1} << 30};
     setrlimit(RLIMIT_AS, &limit);
 #endif
-    try {
-      if (user == As::kOrdinaryUser) test::BecomeOrdinaryUser();
-    } catch (const std::exception&) {
-      _exit(126);
-    }
+    if (ids && test::TakeIds(*ids) != 0) _exit(126);
     execv(program.c_str(), arguments);
     _exit(127);
   }

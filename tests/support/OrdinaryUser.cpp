@@ -2,6 +2,7 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,15 +37,9 @@ std::optional<std::string> WhyNoOrdinaryUser() {
   if (!IsRoot()) return std::nullopt;
   if (!getpwnam("nobody")) return "this machine has no user nobody";
   // Tried in a child, which keeps the ids it takes.
+  const UserIds ids = *OrdinaryUserIds();
   const pid_t child = fork();
-  if (child == 0) {
-    try {
-      BecomeOrdinaryUser();
-      _exit(0);
-    } catch (const std::exception&) {
-      _exit(1);
-    }
-  }
+  if (child == 0) _exit(TakeIds(ids) == 0 ? 0 : 1);
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
       WEXITSTATUS(status) != 0) {
@@ -61,12 +56,21 @@ void GiveToOrdinaryUser(const fs::path& folder) {
   }
 }
 
-void BecomeOrdinaryUser() {
-  if (!IsRoot()) return;
+std::optional<UserIds> OrdinaryUserIds() {
+  if (!IsRoot()) return std::nullopt;
   const passwd& nobody = Nobody();
-  Check(setgroups(0, nullptr), "setgroups");
-  Check(setresgid(nobody.pw_gid, nobody.pw_gid, nobody.pw_gid), "setresgid");
-  Check(setresuid(nobody.pw_uid, nobody.pw_uid, nobody.pw_uid), "setresuid");
+  return UserIds{nobody.pw_uid, nobody.pw_gid};
+}
+
+int TakeIds(const UserIds& ids) noexcept {
+  // Straight to the kernel: the C library's own forms of these first bring every thread to the
+  // same ids, and take its locks for that.
+  if (syscall(SYS_setgroups, 0, nullptr) != 0 ||
+      syscall(SYS_setresgid, ids.group, ids.group, ids.group) != 0 ||
+      syscall(SYS_setresuid, ids.user, ids.user, ids.user) != 0) {
+    return errno;
+  }
+  return 0;
 }
 
 AsOrdinaryUser::AsOrdinaryUser() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,8 +19,17 @@ std::optional<std::string> WhyNoOrdinaryUser();
 // Gives the user the folder and all in it but the files of mode 0000.
 void GiveToOrdinaryUser(const std::filesystem::path& folder);
 
-// For the rest of the process, as in a child about to start a program.
-void BecomeOrdinaryUser();
+// The ids to take, looked up before a fork; none when this process is such a user already.
+struct UserIds {
+  uid_t user;
+  gid_t group;
+};
+std::optional<UserIds> OrdinaryUserIds();
+
+// Takes them for the rest of the process, as in a child about to start a program. It makes only
+// calls to the system, which a child forked beside other threads may make, and gives the error's
+// number, or 0.
+int TakeIds(const UserIds& ids) noexcept;
 
 // Until this ends.
 class AsOrdinaryUser {

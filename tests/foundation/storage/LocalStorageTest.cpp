@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <iterator>
 #include <map>
 
 #include "foundation/models/BaseModel.h"
@@ -37,6 +38,11 @@ void LimitFileSize(rlim_t bytes) {
   getrlimit(RLIMIT_FSIZE, &limit);
   limit.rlim_cur = std::min(bytes, limit.rlim_max);
   setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+std::size_t ThreadCount() {
+  const auto threads = fs::directory_iterator("/proc/self/task");
+  return static_cast<std::size_t>(std::distance(fs::begin(threads), fs::end(threads)));
 }
 
 class SaveFile : public test::EngineTest {
@@ -221,6 +227,10 @@ TEST_F(SaveFile, AFailedWriteKeepsTheOldFileAndTheNextOneCarriesTheValue) {
 
 TEST_F(SaveFile, AKillInMidWriteLosesNothingThatWasSaved) {
   Game().SetInt("a", 1);
+  // The child is forked from this process, and a lock that the copy's writer held then would be
+  // held in it for good: the save is closed, which waits for the writer, before the fork.
+  LocalStorage::CloseAll();
+  ASSERT_EQ(ThreadCount(), 1);
   // The kernel itself ends the process, which no handler of a sanitizer can put off.
   const auto dieWhileWriting = [] {
     const rlimit noCore{0, 0};
