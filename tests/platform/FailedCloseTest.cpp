@@ -2,6 +2,8 @@
 #include <fuse.h>
 #include <gmock/gmock.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -20,14 +22,16 @@ namespace fs = std::filesystem;
 class FullAtClose {
  public:
   explicit FullAtClose(const fs::path& mountPoint) {
+    // What the library says on the way, such as why it could not mount, is kept for a skip.
+    Said().clear();
+    fuse_set_log_func(Keep);
     fuse_args args = FUSE_ARGS_INIT(0, nullptr);
     fuse_opt_add_arg(&args, "varnock-test");
     fuse_ = fuse_new(&args, &kOperations, sizeof kOperations, this);
     fuse_opt_free_args(&args);
-    if (fuse_ && fuse_mount(fuse_, mountPoint.c_str()) == 0) {
-      isMounted_ = true;
-      serving_ = std::thread(fuse_loop, fuse_);
-    }
+    isMounted_ = fuse_ && fuse_mount(fuse_, mountPoint.c_str()) == 0;
+    fuse_set_log_func(nullptr);
+    if (isMounted_) serving_ = std::thread(fuse_loop, fuse_);
   }
   ~FullAtClose() {
     if (isMounted_) fuse_unmount(fuse_);
@@ -38,6 +42,8 @@ class FullAtClose {
   FullAtClose& operator=(const FullAtClose&) = delete;
 
   bool IsMounted() const { return isMounted_; }
+  // Why it is not, as far as the library said.
+  static std::string WhyNotMounted() { return Said().empty() ? "it gave no reason" : Said(); }
   void Fill() { isFull_ = true; }
   std::vector<std::string> Names() {
     const std::lock_guard lock(mutex_);
@@ -47,6 +53,20 @@ class FullAtClose {
   }
 
  private:
+  static std::string& Said() {
+    static std::string said;
+    return said;
+  }
+  static void Keep(fuse_log_level, const char* format, va_list arguments) {
+    char line[512];
+    std::vsnprintf(line, sizeof line, format, arguments);
+    std::string_view text = line;
+    if (text.starts_with("fuse: ")) text.remove_prefix(6);
+    while (text.ends_with('\n')) text.remove_suffix(1);
+    if (!Said().empty()) Said() += "; ";
+    Said() += text;
+  }
+
   static FullAtClose& Self() {
     return *static_cast<FullAtClose*>(fuse_get_context()->private_data);
   }
@@ -139,7 +159,10 @@ class FullAtClose {
 TEST(FailedClose, IsAFailedWriteThatRenamesNothingIntoPlace) {
   const test::TempFolder temp;
   FullAtClose folder(temp.Path());
-  if (!folder.IsMounted()) GTEST_SKIP() << "this machine cannot mount a FUSE file system";
+  if (!folder.IsMounted()) {
+    GTEST_SKIP() << "this machine cannot mount a FUSE file system: "
+                 << FullAtClose::WhyNotMounted();
+  }
   const fs::path file = temp.Path() / "save";
   WriteFileAtomically(file, "old");
   EXPECT_EQ(ReadFile(file), "old");
