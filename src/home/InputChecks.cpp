@@ -1,6 +1,6 @@
 #include "home/InputChecks.h"
 
-#include <algorithm>
+#include "rules/Names.h"
 
 namespace varnock {
 namespace {
@@ -8,22 +8,16 @@ namespace {
 constexpr int kShortestName = 3;
 constexpr Seconds kMessageTime = 2;
 
-bool BeginsCharacter(char utf8Byte) { return (utf8Byte & 0xC0) != 0x80; }
-
 }  // namespace
 
 std::optional<std::string> NameRefusal(std::string_view name) {
-  if (name.find_first_not_of(' ') == std::string_view::npos) return "Please enter a name!";
-  if (std::count_if(name.begin(), name.end(), BeginsCharacter) < kShortestName)
-    return "Name must be more than 3 characters!";
+  const int shown = rules::ShownLength(name);
+  if (shown == 0) return "Please enter a name!";
+  if (shown < kShortestName) return "Name must be more than 3 characters!";
   return std::nullopt;
 }
 
-std::string TrimmedName(std::string_view typed) {
-  const size_t first = typed.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(typed.substr(first, typed.find_last_not_of(' ') - first + 1));
-}
+std::string TrimmedName(std::string_view typed) { return std::string(rules::ShownName(typed)); }
 
 Routine FlashMessage(Ref<Label> line, std::string message) {
   line->text = std::move(message);

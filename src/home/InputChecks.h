@@ -11,9 +11,9 @@ namespace varnock {
 // In characters. The inputs enforce it.
 inline constexpr size_t kLongestName = 13;
 
-// What to tell the player about a name that will not do.
+// What to tell the player about a name that will not do. Only the characters that show count.
 std::optional<std::string> NameRefusal(std::string_view name);
-// A typed name as it is checked and kept: without the spaces around it.
+// A typed name as it is checked and kept: without what shows nothing around it.
 std::string TrimmedName(std::string_view typed);
 
 // Shows the line with the message for two seconds.

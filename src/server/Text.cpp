@@ -1,5 +1,9 @@
 #include "server/Text.h"
 
+#include <limits>
+
+#include "rules/Names.h"
+
 namespace varnock::server {
 namespace {
 
@@ -32,7 +36,12 @@ std::string Cut(std::string_view text, int length, bool dropControls) {
 
 }  // namespace
 
-std::string CleanName(std::string_view name) { return Cut(name, kNameLength, true); }
+std::string CleanName(std::string_view name) {
+  const std::string withoutControls = Cut(name, std::numeric_limits<int>::max(), true);
+  const std::string cut = Cut(rules::ShownName(withoutControls), kNameLength, false);
+  // The cut may end on inner white space.
+  return std::string(rules::ShownName(cut));
+}
 std::string CutChat(std::string_view text) { return Cut(text, kChatLength, false); }
 
 }  // namespace varnock::server

@@ -61,7 +61,11 @@ TEST_F(ProfilePopup, RenamesToTheTypedNameWithoutTheSpacesAround) {
                   {" Asha", "Cannot use previously used name!"},
                   {"Al  ", "Name must be more than 3 characters!"},
                   {"  A", "Name must be more than 3 characters!"},
-                  {"   ", "Please enter a name!"}};
+                  {"   ", "Please enter a name!"},
+                  {"\u00a0Asha\u2009", "Cannot use previously used name!"},
+                  {"\u00a0\u00a0\u00a0", "Please enter a name!"},
+                  {"Al\u00a0", "Name must be more than 3 characters!"},
+                  {"\u200bA\u200b\u200b", "Name must be more than 3 characters!"}};
   Tap("m_AvatarIconButton");
   Tap("m_EditNameButton");
   const Ref<TextInput> input = Find("InputName")->Get<TextInput>();
@@ -78,7 +82,7 @@ TEST_F(ProfilePopup, RenamesToTheTypedNameWithoutTheSpacesAround) {
   EXPECT_EQ(PlayerProfile::PlayerName(), "Asha");
   EXPECT_TRUE(server.Commands(1600).empty());
 
-  retype(" Zara ");
+  retype(" \u00a0Zara\u00a0 ");
   EXPECT_EQ(TextOf("lbl_EditName"), "Change");
   EXPECT_EQ(PlayerProfile::PlayerName(), "Zara");
   EXPECT_EQ(TextOf("lbl_PlayerName"), "Zara");

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <nlohmann/json.hpp>
 
 #include "home/HomeTest.h"
 #include "platform/Platform.h"
@@ -238,7 +239,10 @@ struct TypedName {
   const char* refusal;
 };
 
-void PrintTo(const TypedName& name, std::ostream* out) { *out << '"' << name.typed << '"'; }
+// As JSON text in ASCII, so that the test's name shows what draws nothing.
+void PrintTo(const TypedName& name, std::ostream* out) {
+  *out << nlohmann::json(name.typed).dump(-1, ' ', true);
+}
 
 class FirstRunTyping : public HomeTest, public testing::WithParamInterface<TypedName> {};
 
@@ -264,7 +268,16 @@ INSTANTIATE_TEST_SUITE_P(
     Names, FirstRunTyping,
     testing::Values(TypedName{"Asha", "Asha", nullptr}, TypedName{"Zoë", "Zoë", nullptr},
                     TypedName{"  Asha ", "Asha", nullptr},
-                    TypedName{"  Al  ", nullptr, "Name must be more than 3 characters!"}));
+                    TypedName{"  Al  ", nullptr, "Name must be more than 3 characters!"},
+                    // What shows nothing is trimmed and does not count.
+                    TypedName{"\u00a0Zara\u00a0", "Zara", nullptr},
+                    TypedName{"\u3000\u200bAsha\u2028\u2060", "Asha", nullptr},
+                    TypedName{"\u00a0\u00a0\u00a0", nullptr, "Please enter a name!"},
+                    TypedName{"\u200b\u00ad\ufeff\u202e", nullptr, "Please enter a name!"},
+                    TypedName{"Al\u00a0", nullptr, "Name must be more than 3 characters!"},
+                    TypedName{"\u200bA\u200b\u200b", nullptr,
+                              "Name must be more than 3 characters!"},
+                    TypedName{"A\u200b\u200dB", nullptr, "Name must be more than 3 characters!"}));
 
 }  // namespace
 }  // namespace varnock::test

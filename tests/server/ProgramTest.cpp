@@ -7,6 +7,7 @@
 
 #include "platform/Files.h"
 #include "platform/SettingsFile.h"
+#include "server/Accounts.h"
 #include "support/ChildProcess.h"
 #include "support/ServerRig.h"
 #include "support/TempFolder.h"
@@ -153,6 +154,49 @@ TEST_F(ServerProgramOnPort, ACrowdThatConnectsAtOnceAllSignsInFromOneAddressOrFr
     eight.push_back("127.0.0." + std::to_string(address));
   for (const auto& addresses : {one, eight}) {
     EXPECT_EQ(Crowd(port, keys, kCrowd, addresses).SignIns(), kCrowd) << addresses.size();
+  }
+}
+
+// Sends the login line on a connection of its own, and returns the account that it signs in once
+// the sign-in reply has come. The server closes a connection that hears nothing for 10 s.
+int SignInWith(int port, const std::string& login) {
+  asio::io_context io;
+  tcp::socket socket(io);
+  socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+  asio::write(socket, asio::buffer(login + '\n'));
+  std::string input;
+  int id = 0;
+  for (;;) {
+    const std::size_t size = asio::read_until(socket, asio::dynamic_buffer(input), '\n');
+    const net::Object line = net::Decode(std::string_view(input).substr(0, size - 1));
+    input.erase(0, size);
+    if (line.FindString("event") == "login") id = line.GetInt("user");
+    if (line.FindString("event") == "response" &&
+        line.GetObject("params").FindInt("action") == server::action::kSignedIn)
+      return id;
+  }
+}
+
+TEST_F(ServerProgramOnPort, ANewGuestsNameIsStoredWithoutWhatShowsNothingAtItsEnds) {
+  const struct {
+    const char* username;  // As JSON text.
+    const char* stored;    // None for "Player" and the number.
+  } cases[] = {{R"("\u00a0\u00a0\u00a0")", nullptr},
+               {R"("\u200b\u00a0Zara\u00a0\u3000")", "Zara"},
+               {R"("Zo\u00a0\u00eb")", "Zo\u00a0ë"}};
+  std::vector<int> ids;
+  for (const auto& name : cases) {
+    std::string login = net::Encode(LoginMessage(net::Object(keys).Put("username", "?")));
+    login.replace(login.find(R"("?")"), 3, name.username);
+    ids.push_back(SignInWith(port, login));
+  }
+  server.Signal(SIGTERM);
+  ASSERT_EQ(server.Wait(), 0);
+  server::Accounts stored(folder.Path());
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const std::string expected =
+        cases[i].stored ? cases[i].stored : "Player" + std::to_string(ids[i]);
+    EXPECT_EQ(stored.Get(ids[i]).name, expected) << cases[i].username;
   }
 }
 

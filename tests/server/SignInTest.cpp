@@ -48,6 +48,9 @@ TEST(SignIn, ANewAccountTakesTheLoginsNameAndAvatarAndAKnownTokenIgnoresThem) {
                {{{"name", "Ravi"}, {"avatar", "999"}}, "Ravi", 999},
                {{{"username", "Zoë"}, {"name", "Ravi"}, {"avatar", "2"}}, "Zoë", 2},
                {{{"utoken", "lost"}, {"name", "\n"}, {"avatar", "1000"}}, nullptr, 1},
+               {{{"username", "\u00a0\u00a0\u00a0"}}, nullptr, 1},
+               {{{"username", "\u200b\u3000"}, {"name", "\u00a0Ravi\u2060"}}, "Ravi", 1},
+               {{{"username", "\ufeffZo\u00a0ë\u202f"}}, "Zo\u00a0ë", 1},
                {{{"utoken", "lost"}, {"avatar", "-2"}}, nullptr, 1},
                {{{"utoken", "lost"}, {"avatar", "4x"}}, nullptr, 1},
                {{{"utoken", "lost"}, {"avatar", 4}}, nullptr, 1}};
@@ -97,7 +100,7 @@ TEST(SignIn, ASecondLoginClosesTheFirstAndALogoutEndsTheSession) {
   EXPECT_THAT(second.lines, ElementsAre(Object{{"event", "logout"}}));
 }
 
-TEST(Profile, NamesLoseControlCharactersAndAreCutToTwenty) {
+TEST(Profile, NamesLoseControlCharactersAndWhatShowsNothingAtTheirEndsAndAreCutToTwenty) {
   ServerRig rig;
   Peer& peer = rig.SignIn("Asha");
   const struct {
@@ -107,7 +110,11 @@ TEST(Profile, NamesLoseControlCharactersAndAreCutToTwenty) {
                {"\n\t", "Asha"},
                {"a\nb\x7f\u0085c", "abc"},
                {"'); DROP TABLE x;", "'); DROP TABLE x;"},
-               {"ééééééééééééééééééé😀😀", "ééééééééééééééééééé😀"}};
+               {"ééééééééééééééééééé😀😀", "ééééééééééééééééééé😀"},
+               {"\u00a0\u00a0\u00a0", "ééééééééééééééééééé😀"},
+               {"\u00a0Zara\u200b\u3000", "Zara"},
+               {"\u2060\u00ad\u200e", "Zara"},
+               {"\u00a0ééééééééééééééééééé\u00a0😀", "ééééééééééééééééééé"}};
   for (const auto& name : cases) {
     EXPECT_EQ(Updated(peer, {{"name", name.sent}}).GetString("name"), name.stored);
   }
