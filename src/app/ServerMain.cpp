@@ -74,7 +74,8 @@ void Serve(const Options& options) {
              const auto deadline = server.NextDeadline();
              if (!deadline) return std::nullopt;
              return std::chrono::duration<double>(*deadline - now);
-           });
+           },
+           [&] { return server.TakesNewcomers(); });
 }
 
 int Run(int argc, char** argv) {

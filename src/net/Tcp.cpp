@@ -321,26 +321,30 @@ struct TcpHost::Listener {
   asio::signal_set signals{context, SIGINT, SIGTERM};
   PacedReport failures;
 
+  // While an accept or a retry is under way.
+  bool isAccepting = false;
+
   void AcceptNext(const Accept& accept) {
+    isAccepting = true;
     acceptor.async_accept([this, &accept](asio::error_code error, tcp::socket socket) {
       if (error) {
         failures.Note(Clock::now(), "cannot accept a connection: " + error.message());
-        return RetryLater(accept);
+        return RetryLater();
       }
+      isAccepting = false;
       asio::error_code gone;
       const std::string address = socket.remote_endpoint(gone).address().to_string();
       const auto stream = std::make_shared<Stream>(std::move(socket), limits);
       const auto link = std::make_shared<AcceptedLink>(stream, address);
       stream->Start(link);
       accept(link);
-      AcceptNext(accept);
     });
   }
 
   // Out of file handles, accepting again at once would spin.
-  void RetryLater(const Accept& accept) {
+  void RetryLater() {
     retry.expires_after(kAcceptRetry);
-    retry.async_wait([this, &accept](asio::error_code) { AcceptNext(accept); });
+    retry.async_wait([this](asio::error_code) { isAccepting = false; });
   }
 };
 
@@ -360,12 +364,13 @@ TcpHost::~TcpHost() = default;
 
 int TcpHost::Port() const { return listener_->acceptor.local_endpoint().port(); }
 
-void TcpHost::Run(const Accept& accept, const Step& step) {
+void TcpHost::Run(const Accept& accept, const Step& step, const Admits& admits) {
   asio::io_context& context = listener_->context;
   listener_->signals.async_wait([this](asio::error_code, int) { Stop(); });
-  listener_->AcceptNext(accept);
   while (!context.stopped()) {
-    if (const auto wait = step()) {
+    const auto wait = step();
+    if (!listener_->isAccepting && (!admits || admits())) listener_->AcceptNext(accept);
+    if (wait) {
       // With no time at all it would return without looking at the sockets.
       context.run_one_for(
           std::max(std::chrono::ceil<std::chrono::milliseconds>(*wait), kLeastWait));

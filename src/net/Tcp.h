@@ -48,6 +48,9 @@ class TcpHost {
   using Accept = std::function<void(std::shared_ptr<Link>)>;
   // Does the work that is due, and says how soon more falls due if no link stirs.
   using Step = std::function<std::optional<std::chrono::duration<double>>()>;
+  // Whether to take in the next connection now. Until it is, connections wait in the system's
+  // queue; it is asked again after each step.
+  using Admits = std::function<bool()>;
 
   // Port 0 picks a free one. Throws std::runtime_error when the address cannot be listened on.
   // From here on SIGINT and SIGTERM end `Run` instead of the process. The host must outlive
@@ -57,7 +60,8 @@ class TcpHost {
 
   int Port() const;
   // Calls `step` after everything that happens on a link, and when the time it named has come.
-  void Run(const Accept& accept, const Step& step);
+  // Without `admits`, takes in every connection as soon as it comes.
+  void Run(const Accept& accept, const Step& step, const Admits& admits = {});
   // Ends `Run`; any thread may call it.
   void Stop();
 

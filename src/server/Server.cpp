@@ -21,6 +21,9 @@ constexpr Seconds kLineTime = 10;
 // fast as that machine gets round to them; a stranger is pushed out to make room only once it has
 // had this long.
 constexpr Seconds kCrowdTime = 2;
+// A burst of connections is taken in faster than their logins come, and a slow link brings one
+// later still: at the ceiling, newcomers wait until the one who would go has waited this long.
+constexpr Seconds kLoginMoment = 0.5;
 
 rules::Chance SeededChance(std::uint64_t seed) {
   return [generator = std::make_shared<std::mt19937_64>(seed)](int count) {
@@ -130,7 +133,24 @@ std::optional<Seconds> Server::NextDeadline() const {
         std::nextafter(*due / config_.speed, std::numeric_limits<Seconds>::infinity());
     next = std::min(at, next.value_or(at));
   }
+  // Newcomers may be taken in again.
+  if (const auto full = FullUntil(); full && *full > now_)
+    next = std::min(*full, next.value_or(*full));
   return next;
+}
+
+bool Server::TakesNewcomers() const {
+  const auto full = FullUntil();
+  // Those accepted since are placed, and room made for them, at the next `Advance`.
+  return !full || (arrived_.empty() && now_ >= *full);
+}
+
+std::optional<Seconds> Server::FullUntil() const {
+  if (strangersInAll_.empty() ||
+      strangersInAll_.size() + arrived_.size() < config_.strangersAtMost) {
+    return std::nullopt;
+  }
+  return sessions_.at(NextToGo()).strangerSince + kLoginMoment;
 }
 
 void Server::Serve(SessionId id) {
@@ -227,7 +247,9 @@ void Server::MarkStranger(SessionId id) {
   checks_.emplace(now_ + kCrowdTime, id);
   checks_.emplace(now_ + kSignInTime, id);
   strangersInAll_.emplace(session.strangerTurn, id);
+  Unrank(session.address);
   strangers_[session.address].emplace(session.strangerTurn, id);
+  Rank(session.address);
   crowded_.push_back(session.address);
 }
 
@@ -241,8 +263,30 @@ void Server::ForgetStranger(SessionId id) {
   strangersInAll_.erase(session.strangerTurn);
   const auto waiting = strangers_.find(session.address);
   if (waiting == strangers_.end()) return;
+  Unrank(session.address);
   waiting->second.erase(session.strangerTurn);
-  if (waiting->second.empty()) strangers_.erase(waiting);
+  if (waiting->second.empty()) {
+    strangers_.erase(waiting);
+  } else {
+    Rank(session.address);
+  }
+}
+
+void Server::Rank(const std::string& address) {
+  const auto& waiting = strangers_.at(address);
+  crowds_.emplace(std::pair(waiting.size(), waiting.begin()->first), address);
+}
+
+void Server::Unrank(const std::string& address) {
+  const auto waiting = strangers_.find(address);
+  if (waiting != strangers_.end()) {
+    crowds_.erase(std::pair(waiting->second.size(), waiting->second.begin()->first));
+  }
+}
+
+// A crowd from a few addresses thus cannot push out one from elsewhere who has yet to log in.
+Server::SessionId Server::NextToGo() const {
+  return strangers_.at(crowds_.begin()->second).begin()->second;
 }
 
 // While an address, or all together, have more strangers than they may, the one who has waited
@@ -260,9 +304,7 @@ void Server::MakeRoom() {
            PushOut(strangersInAll_.begin()->second)) {
     }
   }
-  while (strangersInAll_.size() > config_.strangersAtMost) {
-    PushOut(strangersInAll_.begin()->second, true);
-  }
+  while (strangersInAll_.size() > config_.strangersAtMost) PushOut(NextToGo(), true);
 }
 
 // Unless what it has sent signs it in. False when it has not yet had the time to log in and may

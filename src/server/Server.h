@@ -36,7 +36,8 @@ struct Config {
   // How many may ever wait from all addresses together, however short a time they have waited:
   // well within the files that the server may open, so that a flood of connections that have not
   // yet had the time to log in cannot take them all. One more pushes out the one that has waited
-  // longest at once, after what it has sent is served.
+  // longest from the address that has most waiting, at once, after what it has sent is served; but
+  // newcomers are not taken in while that one may have its login on the way.
   std::size_t strangersAtMost = 20000;
 };
 
@@ -60,6 +61,11 @@ class Server {
   void Advance(Seconds now);
   // When `Advance` next has work to do, if no link stirs before.
   std::optional<Seconds> NextDeadline() const;
+  // False while as many wait to sign in as ever may, and the one who would go to make room has
+  // waited so short a time that its login may be on the way: newcomers are then best left where
+  // they are, as in the system's queue of connections, until an `Advance` changes that, at the
+  // latest at `NextDeadline`.
+  bool TakesNewcomers() const;
 
   Services& GetServices() { return services_; }
   Zone& GetZone() { return zone_; }
@@ -87,6 +93,12 @@ class Server {
   void MarkKnown(SessionId id);
   void ForgetStranger(SessionId id);
   void MakeRoom();
+  // The one who has waited longest of the address that has most waiting. There must be one.
+  SessionId NextToGo() const;
+  // While as many wait to sign in as ever may: until when newcomers should wait.
+  std::optional<Seconds> FullUntil() const;
+  void Rank(const std::string& address);
+  void Unrank(const std::string& address);
   bool PushOut(SessionId id, bool whateverItsAge = false);
   // False when that closed it.
   bool ServeWhatHasCome(SessionId id);
@@ -107,6 +119,14 @@ class Server {
   // The sessions without an account, by turn, in all and by address.
   std::map<std::uint64_t, SessionId> strangersInAll_;
   std::unordered_map<std::string, std::map<std::uint64_t, SessionId>> strangers_;
+  // The addresses with strangers by how many, most first, and then by the turn of their first.
+  struct MostFirst {
+    bool operator()(const std::pair<std::size_t, std::uint64_t>& a,
+                    const std::pair<std::size_t, std::uint64_t>& b) const {
+      return a.first != b.first ? a.first > b.first : a.second < b.second;
+    }
+  };
+  std::map<std::pair<std::size_t, std::uint64_t>, std::string, MostFirst> crowds_;
   std::uint64_t lastTurn_ = 0;
   // Addresses that may have more strangers than they may keep.
   std::vector<std::string> crowded_;

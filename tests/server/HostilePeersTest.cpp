@@ -470,6 +470,38 @@ TEST(Strangers, OneMoreThanEverMayWaitPushesOutTheOneWhoHasWaitedLongestAtOnceOn
   }
 }
 
+// A flood from a few addresses cannot push out one from elsewhere whose login is on its way, nor
+// is anyone pushed out whose login may be a moment away: the host leaves newcomers waiting.
+TEST(Strangers, AtTheCeilingTheOldestOfTheAddressWithMostWaitingGoesOnceItHasHadAMoment) {
+  ServerRig rig;
+  const std::size_t most = server::Config().strangersAtMost;
+  Peer& player = rig.Connect("198.51.100.1");
+  std::vector<Peer*> flood;
+  for (std::size_t count = 1; count < most; ++count) {
+    flood.push_back(&rig.Connect("192.0.2." + std::to_string(count % 8)));
+  }
+  rig.Wait(0);
+  EXPECT_FALSE(rig.server.TakesNewcomers());
+  flood.back()->Cut();
+  rig.Wait(0);
+  EXPECT_TRUE(rig.server.TakesNewcomers());
+  flood.back() = &rig.Connect("192.0.2.7");
+  rig.Wait(0);
+  EXPECT_FALSE(rig.server.TakesNewcomers());
+  EXPECT_LE(rig.server.NextDeadline().value(), rig.Now() + 0.5);
+  rig.Wait(0.5);
+  EXPECT_TRUE(rig.server.TakesNewcomers());
+
+  // Of the addresses with most, the one whose first came first.
+  rig.Connect("192.0.2.9");
+  rig.Wait(0);
+  EXPECT_FALSE(flood.front()->IsConnected());
+  EXPECT_TRUE(flood.at(1)->IsConnected());
+  EXPECT_TRUE(player.IsConnected());
+  player.Send(LoginMessage());
+  EXPECT_THAT(player.Events("login"), testing::SizeIs(1));
+}
+
 TEST(Strangers, ALogoutMakesOneMoreAndTheOneWhoHasWaitedLongestGoes) {
   ServerRig rig;
   const std::size_t most = server::Config().strangersPerAddress;

@@ -32,6 +32,14 @@ TEST(ServerProgram, SaysWhereItListensRefusesATakenPortAndEndsCleanlyOnSigterm) 
   EXPECT_EQ(server.Wait(), 0);
 }
 
+void OpenFrom(tcp::socket& socket, const std::string& address) {
+  socket.open(tcp::v4());
+  // The port is picked on connecting, so that it need not be free for every address.
+  socket.set_option(
+      asio::detail::socket_option::boolean<IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT>(true));
+  socket.bind({asio::ip::make_address(address), 0});
+}
+
 // Players who all connect at once, each sending its login as soon as it has connected, as players
 // behind one router do when they reconnect together, or a load test from one machine. It stops
 // once each has signed in or been closed.
@@ -63,11 +71,7 @@ class Crowd {
   struct Player {
     Player(asio::io_context& io, const std::string& address, std::string login)
         : socket(io), login(std::move(login)) {
-      socket.open(tcp::v4());
-      // The port is picked on connecting, so that it need not be free for every address.
-      socket.set_option(
-          asio::detail::socket_option::boolean<IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT>(true));
-      socket.bind({asio::ip::make_address(address), 0});
+      OpenFrom(socket, address);
     }
     tcp::socket socket;
     std::string login;
@@ -123,8 +127,12 @@ class ServerProgramOnPort : public testing::Test {
     return std::stoi(banner.substr(banner.rfind(':') + 1));
   }
 
+  // With `openFiles`, as on a host that lets it open no more files than that.
+  explicit ServerProgramOnPort(std::optional<std::size_t> openFiles = std::nullopt)
+      : server("varnock-server", {"--port", "0", "--data-dir", folder.Path()}, openFiles) {}
+
   TempFolder folder;
-  ChildProcess server{"varnock-server", {"--port", "0", "--data-dir", folder.Path()}};
+  ChildProcess server;
   const int port = PortOf(server.ReadLine().value());
   const platform::SettingsFile settings = platform::SettingsFile::Load(folder.Path());
   const net::Object keys{{"appId", settings.Get("appId")}, {"apiKey", settings.Get("apiKey")}};
@@ -155,6 +163,130 @@ TEST_F(ServerProgramOnPort, ACrowdThatConnectsAtOnceAllSignsInFromOneAddressOrFr
   for (const auto& addresses : {one, eight}) {
     EXPECT_EQ(Crowd(port, keys, kCrowd, addresses).SignIns(), kCrowd) << addresses.size();
   }
+}
+
+// On a host that lets it open 256 files, of which 128 may wait to sign in at once.
+class ServerProgramWithFewFiles : public ServerProgramOnPort {
+ protected:
+  static constexpr int kOpenFiles = 256;
+  static constexpr int kMayWait = kOpenFiles / 2;
+  ServerProgramWithFewFiles() : ServerProgramOnPort(kOpenFiles) {}
+
+  int FilesOpen() const {
+    const std::filesystem::directory_iterator files("/proc/" + std::to_string(server.Pid()) +
+                                                    "/fd");
+    return static_cast<int>(std::distance(begin(files), end(files)));
+  }
+};
+
+// The server takes a burst of connections in faster than their logins come.
+TEST_F(ServerProgramWithFewFiles, ACrowdOfMoreThanMayWaitAtOnceAllSignsIn) {
+  constexpr int kCrowd = 200;
+  static_assert(kCrowd > kMayWait && kCrowd < kOpenFiles - 32);
+  EXPECT_EQ(Crowd(port, keys, kCrowd).SignIns(), kCrowd);
+}
+
+// Silent connections from eight addresses, as fast as this machine makes them: one that the server
+// closes is made again at once, and some hundreds are on their way all along.
+class Flood {
+ public:
+  static constexpr int kAddresses = 8, kOnTheirWay = 512;
+
+  Flood(asio::io_context& io, int port, std::function<void()> onClosed)
+      : port_(port), onClosed_(std::move(onClosed)) {
+    for (int count = 0; count < kOnTheirWay; ++count) Connect(sockets_.emplace_back(io));
+  }
+
+ private:
+  void Connect(tcp::socket& socket) {
+    asio::error_code ignored;
+    socket.close(ignored);
+    OpenFrom(socket, "127.0.0." + std::to_string(2 + made_++ % kAddresses));
+    socket.async_connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port_)},
+                         [this, &socket](asio::error_code error) {
+                           if (error) return Connect(socket);
+                           socket.async_read_some(asio::buffer(unread_),
+                                                  [this, &socket](asio::error_code, size_t) {
+                                                    onClosed_();
+                                                    Connect(socket);
+                                                  });
+                         });
+  }
+
+  const int port_;
+  const std::function<void()> onClosed_;
+  std::deque<tcp::socket> sockets_;
+  int made_ = 0;
+  char unread_[64];
+};
+
+// Each from an address of its own, behind a slow or lossy link: its login comes a while after it
+// has connected.
+TEST_F(ServerProgramWithFewFiles, PlayersFromElsewhereSignInThroughAFloodOfSilentConnections) {
+  asio::io_context io;
+  struct Player {
+    std::chrono::milliseconds delay;
+    std::string address;
+    std::optional<tcp::socket> socket{};
+    std::optional<asio::steady_timer> timer{};
+    asio::streambuf input{};
+    std::optional<bool> signedIn{};
+  };
+  std::deque<Player> players;
+  players.emplace_back(20ms, "127.0.0.21");
+  players.emplace_back(300ms, "127.0.0.22");
+  players.emplace_back(1000ms, "127.0.0.23");
+  const std::string login =
+      net::Encode(LoginMessage(net::Object(keys).Put("username", "Late"))) + '\n';
+  const int filesOfItsOwn = FilesOpen();
+  int mostFilesOpen = 0;
+
+  const auto settle = [&](Player& player, bool signedIn) {
+    player.signedIn = signedIn;
+    if (std::ranges::all_of(players, [](const Player& each) { return each.signedIn.has_value(); }))
+      io.stop();
+  };
+  std::function<void(Player&)> read = [&](Player& player) {
+    asio::async_read_until(*player.socket, player.input, '\n',
+                           [&](asio::error_code error, std::size_t size) {
+                             if (error) return settle(player, false);
+                             const auto arrived = player.input.data();
+                             const auto begin = asio::buffers_begin(arrived);
+                             const std::string line(begin, begin + std::ptrdiff_t(size) - 1);
+                             player.input.consume(size);
+                             if (net::Decode(line).FindString("event") == "login")
+                               return settle(player, true);
+                             read(player);
+                           });
+  };
+  const auto connect = [&](Player& player) {
+    OpenFrom(player.socket.emplace(io), player.address);
+    player.socket->async_connect(
+        {asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)},
+        [&](asio::error_code error) {
+          if (error) return settle(player, false);
+          read(player);
+          player.timer.emplace(io, player.delay).async_wait([&](asio::error_code) {
+            asio::async_write(*player.socket, asio::buffer(login),
+                              [](asio::error_code, std::size_t) {});
+          });
+        });
+  };
+  // Once the flood has filled the server, and it has begun to close some.
+  int closed = 0;
+  Flood flood(io, port, [&] {
+    mostFilesOpen = std::max(mostFilesOpen, FilesOpen());
+    if (++closed == kMayWait) std::ranges::for_each(players, connect);
+  });
+  asio::steady_timer patience(io, 60s);
+  patience.async_wait([&](asio::error_code) { io.stop(); });
+  io.run();
+
+  for (const Player& player : players) {
+    EXPECT_EQ(player.signedIn, true) << player.delay.count() << " ms";
+  }
+  // One more may have come in, to make room for.
+  EXPECT_LE(mostFilesOpen, filesOfItsOwn + kMayWait + static_cast<int>(players.size()) + 1);
 }
 
 // Sends the login line on a connection of its own, and returns the account that it signs in once

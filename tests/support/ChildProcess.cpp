@@ -1,6 +1,7 @@
 #include "support/ChildProcess.h"
 
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,7 +10,8 @@
 
 namespace varnock::test {
 
-ChildProcess::ChildProcess(std::string_view program, std::vector<std::string> arguments) {
+ChildProcess::ChildProcess(std::string_view program, std::vector<std::string> arguments,
+                           std::optional<std::size_t> openFiles) {
   std::string path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
   std::vector<char*> argv{path.data()};
   for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -24,6 +26,10 @@ ChildProcess::ChildProcess(std::string_view program, std::vector<std::string> ar
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(ends[1], STDIN_FILENO);
     dup2(ends[1], STDOUT_FILENO);
+    if (openFiles) {
+      const rlimit limit{*openFiles, *openFiles};
+      setrlimit(RLIMIT_NOFILE, &limit);
+    }
     execv(path.c_str(), argv.data());
     _exit(127);
   }

@@ -11,7 +11,9 @@ namespace varnock::test {
 // It is killed when this object, or the test's process, ends.
 class ChildProcess {
  public:
-  ChildProcess(std::string_view program, std::vector<std::string> arguments);
+  // With `openFiles`, it may open no more files than that, as on a host that allows few.
+  ChildProcess(std::string_view program, std::vector<std::string> arguments,
+               std::optional<std::size_t> openFiles = std::nullopt);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
