@@ -97,6 +97,7 @@ class Server {
   SessionId NextToGo() const;
   // While as many wait to sign in as ever may: until when newcomers should wait.
   std::optional<Seconds> FullUntil() const;
+  // Keep `crowds_` in step with an address's strangers: Unrank before they change, Rank after.
   void Rank(const std::string& address);
   void Unrank(const std::string& address);
   bool PushOut(SessionId id, bool whateverItsAge = false);

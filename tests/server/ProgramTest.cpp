@@ -3,6 +3,7 @@
 #include <asio.hpp>
 #include <csignal>
 #include <deque>
+#include <functional>
 #include <thread>
 
 #include "platform/Files.h"
@@ -32,12 +33,32 @@ TEST(ServerProgram, SaysWhereItListensRefusesATakenPortAndEndsCleanlyOnSigterm) 
   EXPECT_EQ(server.Wait(), 0);
 }
 
+tcp::endpoint ServerAt(int port) {
+  return {asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)};
+}
+
 void OpenFrom(tcp::socket& socket, const std::string& address) {
   socket.open(tcp::v4());
   // The port is picked on connecting, so that it need not be free for every address.
   socket.set_option(
       asio::detail::socket_option::boolean<IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT>(true));
   socket.bind({asio::ip::make_address(address), 0});
+}
+
+// Reads the server's lines until one says that the connection has signed in, and then tells
+// `done` true; false once the connection is closed.
+void AwaitLogin(tcp::socket& socket, asio::streambuf& input, std::function<void(bool)> done) {
+  asio::async_read_until(
+      socket, input, '\n',
+      [&socket, &input, done = std::move(done)](asio::error_code error, std::size_t size) {
+        if (error) return done(false);
+        const auto arrived = input.data();
+        const auto begin = asio::buffers_begin(arrived);
+        const std::string line(begin, begin + std::ptrdiff_t(size) - 1);
+        input.consume(size);
+        if (net::Decode(line).FindString("event") == "login") return done(true);
+        AwaitLogin(socket, input, done);
+      });
 }
 
 // Players who all connect at once, each sending its login as soon as it has connected, as players
@@ -79,37 +100,20 @@ class Crowd {
   };
 
   void Connect(Player& player) {
-    player.socket.async_connect(
-        {asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port_)},
-        [this, &player](asio::error_code error) {
-          if (error) return Close();
-          asio::async_write(player.socket, asio::buffer(player.login),
-                            [](asio::error_code, std::size_t) {});
-          Read(player);
-        });
+    player.socket.async_connect(ServerAt(port_), [this, &player](asio::error_code error) {
+      if (error) return Settle(false);
+      asio::async_write(player.socket, asio::buffer(player.login),
+                        [](asio::error_code, std::size_t) {});
+      AwaitLogin(player.socket, player.input, [this](bool signedIn) { Settle(signedIn); });
+    });
   }
 
-  void Read(Player& player) {
-    asio::async_read_until(player.socket, player.input, '\n',
-                           [this, &player](asio::error_code error, std::size_t size) {
-                             if (error) return Close();
-                             const auto arrived = player.input.data();
-                             const auto begin = asio::buffers_begin(arrived);
-                             const std::string line(begin, begin + std::ptrdiff_t(size) - 1);
-                             player.input.consume(size);
-                             if (net::Decode(line).FindString("event") != "login")
-                               return Read(player);
-                             ++signedIn_;
-                             Settle();
-                           });
-  }
-
-  void Close() {
-    ++closed_;
-    Settle();
-  }
-
-  void Settle() {
+  void Settle(bool signedIn) {
+    if (signedIn) {
+      ++signedIn_;
+    } else {
+      ++closed_;
+    }
     if (signedIn_ + closed_ == static_cast<int>(players_.size())) io_.stop();
   }
 
@@ -202,15 +206,13 @@ class Flood {
     asio::error_code ignored;
     socket.close(ignored);
     OpenFrom(socket, "127.0.0." + std::to_string(2 + made_++ % kAddresses));
-    socket.async_connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port_)},
-                         [this, &socket](asio::error_code error) {
-                           if (error) return Connect(socket);
-                           socket.async_read_some(asio::buffer(unread_),
-                                                  [this, &socket](asio::error_code, size_t) {
-                                                    onClosed_();
-                                                    Connect(socket);
-                                                  });
-                         });
+    socket.async_connect(ServerAt(port_), [this, &socket](asio::error_code error) {
+      if (error) return Connect(socket);
+      socket.async_read_some(asio::buffer(unread_), [this, &socket](asio::error_code, size_t) {
+        onClosed_();
+        Connect(socket);
+      });
+    });
   }
 
   const int port_;
@@ -246,31 +248,16 @@ TEST_F(ServerProgramWithFewFiles, PlayersFromElsewhereSignInThroughAFloodOfSilen
     if (std::ranges::all_of(players, [](const Player& each) { return each.signedIn.has_value(); }))
       io.stop();
   };
-  std::function<void(Player&)> read = [&](Player& player) {
-    asio::async_read_until(*player.socket, player.input, '\n',
-                           [&](asio::error_code error, std::size_t size) {
-                             if (error) return settle(player, false);
-                             const auto arrived = player.input.data();
-                             const auto begin = asio::buffers_begin(arrived);
-                             const std::string line(begin, begin + std::ptrdiff_t(size) - 1);
-                             player.input.consume(size);
-                             if (net::Decode(line).FindString("event") == "login")
-                               return settle(player, true);
-                             read(player);
-                           });
-  };
   const auto connect = [&](Player& player) {
     OpenFrom(player.socket.emplace(io), player.address);
-    player.socket->async_connect(
-        {asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)},
-        [&](asio::error_code error) {
-          if (error) return settle(player, false);
-          read(player);
-          player.timer.emplace(io, player.delay).async_wait([&](asio::error_code) {
-            asio::async_write(*player.socket, asio::buffer(login),
-                              [](asio::error_code, std::size_t) {});
-          });
-        });
+    player.socket->async_connect(ServerAt(port), [&](asio::error_code error) {
+      if (error) return settle(player, false);
+      AwaitLogin(*player.socket, player.input, [&](bool signedIn) { settle(player, signedIn); });
+      player.timer.emplace(io, player.delay).async_wait([&](asio::error_code) {
+        asio::async_write(*player.socket, asio::buffer(login),
+                          [](asio::error_code, std::size_t) {});
+      });
+    });
   };
   // Once the flood has filled the server, and it has begun to close some.
   int closed = 0;
@@ -294,7 +281,7 @@ TEST_F(ServerProgramWithFewFiles, PlayersFromElsewhereSignInThroughAFloodOfSilen
 int SignInWith(int port, const std::string& login) {
   asio::io_context io;
   tcp::socket socket(io);
-  socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+  socket.connect(ServerAt(port));
   asio::write(socket, asio::buffer(login + '\n'));
   std::string input;
   int id = 0;
