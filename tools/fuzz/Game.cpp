@@ -68,10 +68,7 @@ void Game::AfterFrame() {
 
 void Game::Relay() {
   while (const auto line = toGame_->Receive()) {
-    const net::Object message = net::Decode(*line);
-    const net::Object* params = message.FindObject("params");
-    if (params && params->FindInt("cmd") == server::command::kReady)
-      lid = params->GetObject("data").GetInt("lid");
+    NoteTable(*line);
     toServer_->Send(*line);
   }
   while (const auto line = toServer_->Receive()) {
@@ -83,6 +80,19 @@ void Game::Relay() {
     onReply(*line);
   }
   if (toGame_->IsSpent() || toServer_->IsSpent()) CutConnection();
+}
+
+// A line that the server cannot read goes on all the same, and the server closes that connection.
+void Game::NoteTable(std::string_view line) {
+  net::Object message;
+  try {
+    message = net::Decode(line);
+  } catch (const net::BadData&) {
+    return;
+  }
+  const net::Object* params = message.FindObject("params");
+  if (params && params->FindInt("cmd") == server::command::kReady)
+    lid = params->GetObject("data").GetInt("lid");
 }
 
 void Game::CutConnection() {

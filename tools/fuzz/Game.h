@@ -46,6 +46,8 @@ class Game : public Driver {
  private:
   void AfterFrame() override;
   void Relay();
+  // Of a line from the game.
+  void NoteTable(std::string_view line);
   void LetStrangersAct();
   void PressTowardsHome();
   void JoinAStranger();
