@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "net/Link.h"
+#include "net/Wire.h"
 
 namespace varnock::net {
 
@@ -17,7 +18,7 @@ struct TcpLimits {
   // A peer that leaves this much waiting has stopped reading.
   std::size_t backlogBytes = std::size_t{1} << 20;
   // The same two limits for a restricted link: room for a login, and little more.
-  std::size_t restrictedLineBytes = 4096;
+  std::size_t restrictedLineBytes = kMaxStrangerLineBytes;
   std::size_t restrictedBacklogBytes = 16384;
 };
 

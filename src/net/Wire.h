@@ -9,6 +9,12 @@
 namespace varnock::net {
 
 inline constexpr std::size_t kMaxLineBytes = std::size_t{64} * 1024;
+// Of a peer that has not signed in: room for a login, and little more.
+inline constexpr std::size_t kMaxStrangerLineBytes = std::size_t{4} * 1024;
+// Of a login's token. The server issues 32 characters. A login with a token this long, each byte
+// escaped in JSON at worst as 6, leaves a quarter of a stranger's line for the rest, so a longer
+// token was never issued, and a login that holds one may be too long to be read.
+inline constexpr std::size_t kLongestToken = kMaxStrangerLineBytes / 8;
 inline constexpr std::size_t kMaxDepth = 32;
 inline constexpr int kDefaultPort = 9933;
 

@@ -7,10 +7,19 @@
 #include <array>
 #include <stdexcept>
 
+#include "net/Wire.h"
+
 namespace varnock::server {
+namespace {
+
+// Two hexadecimal digits each.
+constexpr std::size_t kTokenBytes = 16;
+static_assert(2 * kTokenBytes <= net::kLongestToken, "the game would not send such a token");
+
+}  // namespace
 
 std::string RandomToken() {
-  std::array<unsigned char, 16> bytes{};
+  std::array<unsigned char, kTokenBytes> bytes{};
   if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("no random bytes");
   return fmt::format("{:02x}", fmt::join(bytes, ""));
 }

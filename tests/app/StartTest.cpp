@@ -16,6 +16,7 @@
 #include "foundation/storage/JSONLocalStorage.h"
 #include "foundation/storage/ROTSecuredLocalStorage.h"
 #include "support/OrdinaryUser.h"
+#include "support/SaveFile.h"
 #include "support/TempFolder.h"
 
 namespace varnock {
@@ -27,9 +28,7 @@ using testing::HasSubstr;
 // {"player_name":"Asha","player_token":"abc"}, scrambled as the game keeps it.
 constexpr char kProfile[] = R"(LQA=2J6C0?2>6QiQpD92Q[QA=2J6C0E@<6?QiQ234QN)";
 
-fs::path SaveIn(const fs::path& data, const char* product = kGameProductName) {
-  return data / "08b0666c-2dd4-4d47-84d6-4d61af34e9e9" / product / JSONLocalStorage::FILENAME;
-}
+using test::SaveIn;
 
 fs::path CopyOf(const fs::path& save) { return save.string() + ".copy"; }
 

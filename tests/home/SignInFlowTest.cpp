@@ -1,9 +1,14 @@
+#include <fmt/format.h>
+
 #include <csignal>
 #include <nlohmann/json.hpp>
 
+#include "foundation/storage/ROTSecuredLocalStorage.h"
 #include "home/HomeTest.h"
 #include "platform/Platform.h"
 #include "support/ChildProcess.h"
+#include "support/SaveFile.h"
+#include "support/TempFolder.h"
 
 namespace varnock::test {
 namespace {
@@ -11,6 +16,25 @@ namespace {
 using testing::ElementsAre;
 using testing::MatchesRegex;
 using SignInFlow = HomeTest;
+
+// varnock-server on a free port of the loopback address, with a data folder of its own.
+class OwnServer {
+ public:
+  OwnServer() : process_("varnock-server", {"--port", "0", "--data-dir", folder_.Path()}) {
+    const std::string ready = process_.ReadLine().value();
+    address = {"127.0.0.1", std::stoi(ready.substr(ready.rfind(':') + 1))};
+  }
+  ~OwnServer() {
+    process_.Signal(SIGTERM);
+    EXPECT_EQ(process_.Wait(), 0);
+  }
+
+  ServerAddress address;
+
+ private:
+  TempFolder folder_;
+  ChildProcess process_;
+};
 
 TEST_F(SignInFlow, SplashCountsItsDotsThenOpensTheHomeScreen) {
   Launch();
@@ -66,10 +90,8 @@ TEST_F(SignInFlow, AServerThatDoesNotKnowTheTokenKeepsThePlayersNameAndAvatar) {
   Quit();
   game.reset();
 
-  const TempFolder serverFolder;
-  ChildProcess process("varnock-server", {"--port", "0", "--data-dir", serverFolder.Path()});
-  const std::string ready = process.ReadLine().value();
-  Launch({.server = ServerAddress{"127.0.0.1", std::stoi(ready.substr(ready.rfind(':') + 1))}});
+  const OwnServer other;
+  Launch({.server = other.address});
   platform::Get().clock = std::make_shared<platform::SystemClock>();
   Until([] { return CanTap("m_PlayWithComButton"); }, 30);
   EXPECT_EQ(TextOf("PlayerName"), "Asha");
@@ -77,8 +99,6 @@ TEST_F(SignInFlow, AServerThatDoesNotKnowTheTokenKeepsThePlayersNameAndAvatar) {
 
   Quit();
   game.reset();
-  process.Signal(SIGTERM);
-  EXPECT_EQ(process.Wait(), 0);
 }
 
 TEST_F(SignInFlow, EnterOnTheUntouchedFirstRunProposalKeepsIt) {
@@ -231,6 +251,53 @@ TEST_F(SignInFlow, ListenersThatOutliveTheScreenKeepToSharedState) {
   Answer(799, {{"reason", 404}});
   Until("Could not Join Table.", 1);
 }
+
+struct SpoiltToken {
+  bool overTcp;
+  std::size_t bytes;
+};
+
+void PrintTo(const SpoiltToken& token, std::ostream* out) {
+  *out << token.bytes << " bytes " << (token.overTcp ? "over TCP" : "to the built-in server");
+}
+
+class SavedTokenTooLong : public HomeTest, public testing::WithParamInterface<SpoiltToken> {};
+
+// A save spoilt so that its token is far longer than any that a server issues. A login that held it
+// would be closed: on either link past the 64 KiB of any line, and over TCP past the 4 KiB that a
+// connection may send before it signs in.
+TEST_P(SavedTokenTooLong, IsLeftOutAndThePlayerSignsInAsANewGuestUnderTheSavedNameAndAvatar) {
+  const auto [overTcp, tokenBytes] = GetParam();
+  const nlohmann::json saved = {{"player_name", "Asha"},
+                                {"player_index", 4},
+                                {"player_token", std::string(tokenBytes, 'f')},
+                                {"is_profile_init", 1},
+                                {"is_show_welcome_tutorial", 1}};
+  WriteFile(SaveIn(folder.Path()), ROTSecuredLocalStorage::ROT47(saved.dump()));
+
+  std::optional<OwnServer> remote;
+  if (overTcp) {
+    remote.emplace();
+    Launch({.server = remote->address});
+    platform::Get().clock = std::make_shared<platform::SystemClock>();
+  } else {
+    Launch();
+  }
+  Until([] { return CanTap("m_PlayWithComButton"); }, 30);
+  EXPECT_EQ(TextOf("PlayerName"), "Asha");
+  EXPECT_EQ(SpriteOf("sprt_CharacterIcon"), PlayerProfile::AvatarSprite(4));
+  EXPECT_THAT(PlayerProfile::token(), MatchesRegex("[0-9a-f]{32}"));
+  ExpectError(fmt::format("the saved token is {} bytes long", tokenBytes));
+  Quit();
+  game.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLink, SavedTokenTooLong,
+                         testing::Values(SpoiltToken{false, 70'000}, SpoiltToken{true, 4'000}),
+                         [](const auto& each) {
+                           return fmt::format("{}Of{}", each.param.overTcp ? "Tcp" : "BuiltIn",
+                                              each.param.bytes);
+                         });
 
 struct TypedName {
   const char* typed;
