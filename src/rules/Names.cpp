@@ -1,82 +1,110 @@
 #include "rules/Names.h"
 
-#include <bit>
+#include <utf8proc.h>
+
+#include <algorithm>
 
 namespace varnock::rules {
 namespace {
 
+constexpr utf8proc_int32_t kReplacement = 0xFFFD;
+
+// The code point that begins `text`, which is not empty, and its size in bytes.
+utf8proc_int32_t TakeCodePoint(std::string_view& text) {
+  utf8proc_int32_t code = 0;
+  const utf8proc_ssize_t size =
+      utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                       static_cast<utf8proc_ssize_t>(text.size()), &code);
+  text.remove_prefix(size > 0 ? static_cast<std::size_t>(size) : 1);
+  return size > 0 ? code : kReplacement;
+}
+
+bool BeginsWhatShows(utf8proc_int32_t code) {
+  const utf8proc_property_t* property = utf8proc_get_property(code);
+  if (property->ignorable) return false;
+  switch (property->category) {
+    case UTF8PROC_CATEGORY_ZS:
+    case UTF8PROC_CATEGORY_ZL:
+    case UTF8PROC_CATEGORY_ZP:
+    case UTF8PROC_CATEGORY_CC:
+    case UTF8PROC_CATEGORY_MN:
+    case UTF8PROC_CATEGORY_MC:
+    case UTF8PROC_CATEGORY_ME: return false;
+    // Of the format characters that Unicode does not call ignorable, the signs written before a
+    // number show; the others control how their neighbours are laid out.
+    case UTF8PROC_CATEGORY_CF: return property->boundclass == UTF8PROC_BOUNDCLASS_PREPEND;
+    default: return true;
+  }
+}
+
 struct Character {
-  char32_t code = 0;
-  std::size_t size = 1;
+  std::string_view text;
+  int codePoints = 0;
+  bool shows = false;
 };
 
-constexpr Character kBrokenByte{U'\uFFFD', 1};
-
-// Of the first character of `text`, which is not empty.
-Character Decode(std::string_view text) {
-  constexpr char32_t kLeastCode[] = {0, 0, 0x80, 0x800, 0x10000};
-  const auto lead = static_cast<unsigned char>(text[0]);
-  const int size = std::countl_one(lead);
-  if (size == 0) return {lead, 1};
-  if (size < 2 || size > 4 || static_cast<std::size_t>(size) > text.size()) return kBrokenByte;
-  char32_t code = lead & (0x7FU >> size);
-  for (int i = 1; i < size; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0U) != 0x80U) return kBrokenByte;
-    code = code << 6 | (next & 0x3FU);
+// The first character of `text`, which is not empty, as a reader sees it.
+Character FirstCharacter(std::string_view text) {
+  std::string_view rest = text;
+  utf8proc_int32_t code = TakeCodePoint(rest);
+  Character character{.codePoints = 1, .shows = BeginsWhatShows(code)};
+  utf8proc_int32_t state = 0;
+  while (!rest.empty()) {
+    std::string_view after = rest;
+    const utf8proc_int32_t next = TakeCodePoint(after);
+    if (utf8proc_grapheme_break_stateful(code, next, &state)) break;
+    code = next;
+    rest = after;
+    ++character.codePoints;
   }
-  if (code < kLeastCode[size] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-    return kBrokenByte;
-  return {code, static_cast<std::size_t>(size)};
-}
-
-// Tab and the line breaks are among the controls.
-bool IsSpace(char32_t code) {
-  return code == 0x20 || code == 0xA0 || code == 0x1680 || (code >= 0x2000 && code <= 0x200A) ||
-         code == 0x2028 || code == 0x2029 || code == 0x202F || code == 0x205F || code == 0x3000;
-}
-
-bool DrawsNothing(char32_t code) {
-  return code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0xAD ||
-         (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
-         (code >= 0x2060 && code <= 0x2064) || (code >= 0x2066 && code <= 0x2069) || code == 0xFEFF;
-}
-
-bool Shows(char32_t code) { return !IsSpace(code) && !DrawsNothing(code); }
-
-// Where the last character of `text` begins.
-std::size_t LastCharacterAt(std::string_view text) {
-  std::size_t at = text.size() - 1;
-  while (at > 0 && text.size() - at < 4 && (static_cast<unsigned char>(text[at]) & 0xC0U) == 0x80U)
-    --at;
-  // A stray continuation byte is a character of its own.
-  return Decode(text.substr(at)).size == text.size() - at ? at : text.size() - 1;
+  character.text = text.substr(0, text.size() - rest.size());
+  return character;
 }
 
 }  // namespace
 
 std::string_view ShownName(std::string_view name) {
-  while (!name.empty()) {
-    const Character first = Decode(name);
-    if (Shows(first.code)) break;
-    name.remove_prefix(first.size);
+  std::size_t first = name.size(), end = 0;
+  for (std::string_view rest = name; !rest.empty();) {
+    const Character character = FirstCharacter(rest);
+    rest.remove_prefix(character.text.size());
+    if (!character.shows) continue;
+    first = std::min(first, name.size() - rest.size() - character.text.size());
+    end = name.size() - rest.size();
   }
-  while (!name.empty()) {
-    const std::size_t at = LastCharacterAt(name);
-    if (Shows(Decode(name.substr(at)).code)) break;
-    name.remove_suffix(name.size() - at);
-  }
-  return name;
+  return first < end ? name.substr(first, end - first) : name.substr(0, 0);
 }
 
 int ShownLength(std::string_view name) {
   int length = 0;
   while (!name.empty()) {
-    const Character character = Decode(name);
-    if (Shows(character.code)) ++length;
-    name.remove_prefix(character.size);
+    const Character character = FirstCharacter(name);
+    if (character.shows) ++length;
+    name.remove_prefix(character.text.size());
   }
   return length;
+}
+
+std::string WithoutControls(std::string_view text) {
+  std::string kept;
+  while (!text.empty()) {
+    std::string_view rest = text;
+    if (utf8proc_category(TakeCodePoint(rest)) != UTF8PROC_CATEGORY_CC)
+      kept += text.substr(0, text.size() - rest.size());
+    text = rest;
+  }
+  return kept;
+}
+
+std::string_view CutToCodePoints(std::string_view text, int codePoints) {
+  std::size_t end = 0;
+  while (end < text.size()) {
+    const Character character = FirstCharacter(text.substr(end));
+    codePoints -= character.codePoints;
+    if (codePoints < 0) break;
+    end += character.text.size();
+  }
+  return text.substr(0, end);
 }
 
 }  // namespace varnock::rules

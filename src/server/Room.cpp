@@ -61,10 +61,13 @@ void Room::Command(AccountId id, int cmd, const net::Object& data) {
 void Room::Chat(AccountId from, std::string_view text, std::optional<AccountId> to) {
   const Table* table = TableOf(from);
   if (!table || (to && !table->FindGuest(*to))) return;
+  const std::string message = CutChat(text);
+  // A line that shows nothing goes to nobody.
+  if (message.empty()) return;
   const std::string line =
       net::Encode(net::Object{{"event", to ? "privateMessage" : "publicMessage"},
                               {"sender", from},
-                              {"message", CutChat(text)},
+                              {"message", message},
                               {"data", net::Object{{"uid", table->FindGuest(from)->lid}}}});
   for (const Guest& guest : table->Guests()) {
     if (!to || guest.id == *to || guest.id == from) services_.users.Send(guest.id, line);

@@ -6,10 +6,12 @@
 // Both take valid UTF-8, which is all that the wire lets in.
 namespace varnock::server {
 
-// The first 20 characters that are not control characters, without what shows nothing at either
-// end: empty for a name that shows nothing.
+// Both cut only where what a reader sees as one character ends, so that no accent, flag or emoji
+// is split.
+// Without control characters and without what shows nothing at either end, cut to 20 code points:
+// empty for a name that shows nothing.
 std::string CleanName(std::string_view name);
-// The first 200 characters.
+// Cut to 200 code points: empty for a line that shows nothing.
 std::string CutChat(std::string_view text);
 
 }  // namespace varnock::server

@@ -63,9 +63,13 @@ TEST_F(PopupsTest, ChatHandsOnALineOrTheTypedTextAndThenLetsTheTableBeTouched) {
   open();
   Tap("CHAT_003");
   open();
+  // A line that shows nothing is not sent.
   send("");
   send(" ");
   send("  ");
+  send("\u200b\u200b\u200b");
+  send("\u0301\u0301\u0301");
+  send("\u180e\U000e0041\u3000");
   open();
   Tap("m_ChatInput");
   Type("Good game");
@@ -76,7 +80,7 @@ TEST_F(PopupsTest, ChatHandsOnALineOrTheTypedTextAndThenLetsTheTableBeTouched) {
   Tap("m_HistoryChatButton");
   Tap("m_HistoryChatButton");
   Tap("m_HistoryTable/CHAT_002");
-  EXPECT_EQ(heard, (Texts{"Well played!", "  ", "Good game", "Good luck!"}));
+  EXPECT_EQ(heard, (Texts{"Well played!", "Good game", "Good luck!"}));
   EXPECT_EQ(chat->listDefaultItems.size(), ChatManager::AllVisibleChatMSGs().size());
   EXPECT_EQ(chat->listHistoryItems.size(), chat->listDefaultItems.size());
   Run(kSlide);

@@ -65,7 +65,14 @@ TEST_F(ProfilePopup, RenamesToTheTypedNameWithoutTheSpacesAround) {
                   {"\u00a0Asha\u2009", "Cannot use previously used name!"},
                   {"\u00a0\u00a0\u00a0", "Please enter a name!"},
                   {"Al\u00a0", "Name must be more than 3 characters!"},
-                  {"\u200bA\u200b\u200b", "Name must be more than 3 characters!"}};
+                  {"\u200bA\u200b\u200b", "Name must be more than 3 characters!"},
+                  {"\u180e\u034f\ufe0f", "Please enter a name!"},
+                  {"\u061c\u17b4\U0001d173", "Please enter a name!"},
+                  {"\U000e0041\U000e0042\U000e0043", "Please enter a name!"},
+                  {"\u0301\u0301\u0301", "Please enter a name!"},
+                  {"Al\u0301", "Name must be more than 3 characters!"},
+                  {"A\U0001f1eb\U0001f1f7", "Name must be more than 3 characters!"},
+                  {"\u034fAsha\u180e", "Cannot use previously used name!"}};
   Tap("m_AvatarIconButton");
   Tap("m_EditNameButton");
   const Ref<TextInput> input = Find("InputName")->Get<TextInput>();
@@ -90,6 +97,14 @@ TEST_F(ProfilePopup, RenamesToTheTypedNameWithoutTheSpacesAround) {
               testing::ElementsAre(net::Object{{"avatar", 3}, {"name", "Zara"}}));
   Back();
   EXPECT_EQ(TextOf("PlayerName"), "Zara");
+
+  // A mark stays with the letter under it.
+  Tap("m_AvatarIconButton");
+  Tap("m_EditNameButton");
+  retype("\u034f\u0301Jose\u0301\u180e");
+  EXPECT_EQ(PlayerProfile::PlayerName(), "Jose\u0301");
+  EXPECT_EQ(TextOf("lbl_PlayerName"), "Jose\u0301");
+  EXPECT_EQ(server.Commands(1600).back(), (net::Object{{"avatar", 3}, {"name", "Jose\u0301"}}));
 }
 
 TEST_F(ProfilePopup, PickerStoresATapAtOnceAndTellsTheServerOnClosing) {

@@ -344,7 +344,25 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedName{"Al\u00a0", nullptr, "Name must be more than 3 characters!"},
                     TypedName{"\u200bA\u200b\u200b", nullptr,
                               "Name must be more than 3 characters!"},
-                    TypedName{"A\u200b\u200dB", nullptr, "Name must be more than 3 characters!"}));
+                    TypedName{"A\u200b\u200dB", nullptr, "Name must be more than 3 characters!"},
+                    // What Unicode says draws nothing, and marks with nothing under them.
+                    TypedName{"\u180e\u180e\u180e", nullptr, "Please enter a name!"},
+                    TypedName{"\u034f\u034f\u034f", nullptr, "Please enter a name!"},
+                    TypedName{"\ufe0f\ufe0f\ufe0f", nullptr, "Please enter a name!"},
+                    TypedName{"\u061c\u061c\u061c", nullptr, "Please enter a name!"},
+                    TypedName{"\u17b4\u17b4\u17b4", nullptr, "Please enter a name!"},
+                    TypedName{"\U0001d173\U0001d173\U0001d173", nullptr, "Please enter a name!"},
+                    TypedName{"\U000e0041\U000e0042\U000e0043", nullptr, "Please enter a name!"},
+                    TypedName{"\u0301\u0301\u0301", nullptr, "Please enter a name!"},
+                    // Each character counts once as a reader sees it, with its marks or joiners.
+                    TypedName{"Al\u0301", nullptr, "Name must be more than 3 characters!"},
+                    TypedName{"\U0001f1eb\U0001f1f7\U0001f1ee\U0001f1f9", nullptr,
+                              "Name must be more than 3 characters!"},
+                    TypedName{"Jose\u0301", "Jose\u0301", nullptr},
+                    TypedName{"\u034f\u0301Jose\u0301\u180e", "Jose\u0301", nullptr},
+                    TypedName{"Al\U0001f1eb\U0001f1f7", "Al\U0001f1eb\U0001f1f7", nullptr},
+                    TypedName{"Al\U0001f468\u200d\U0001f469\u200d\U0001f467",
+                              "Al\U0001f468\u200d\U0001f469\u200d\U0001f467", nullptr}));
 
 }  // namespace
 }  // namespace varnock::test

@@ -276,38 +276,92 @@ TEST_F(ServerProgramWithFewFiles, PlayersFromElsewhereSignInThroughAFloodOfSilen
   EXPECT_LE(mostFilesOpen, filesOfItsOwn + kMayWait + static_cast<int>(players.size()) + 1);
 }
 
-// Sends the login line on a connection of its own, and returns the account that it signs in once
-// the sign-in reply has come. The server closes a connection that hears nothing for 10 s.
-int SignInWith(int port, const std::string& login) {
-  asio::io_context io;
-  tcp::socket socket(io);
-  socket.connect(ServerAt(port));
-  asio::write(socket, asio::buffer(login + '\n'));
-  std::string input;
-  int id = 0;
-  for (;;) {
-    const std::size_t size = asio::read_until(socket, asio::dynamic_buffer(input), '\n');
-    const net::Object line = net::Decode(std::string_view(input).substr(0, size - 1));
-    input.erase(0, size);
-    if (line.FindString("event") == "login") id = line.GetInt("user");
-    if (line.FindString("event") == "response" &&
-        line.GetObject("params").FindInt("action") == server::action::kSignedIn)
-      return id;
+// A client on a connection of its own that writes lines as they come. Reading waits for the
+// server, which closes a connection that hears nothing for 10 s.
+class RawClient {
+ public:
+  explicit RawClient(int port) { socket_.connect(ServerAt(port)); }
+
+  void Send(const std::string& line) { asio::write(socket_, asio::buffer(line + '\n')); }
+  void Send(const net::Object& message) { Send(net::Encode(message)); }
+
+  // Sends the login line, and returns the account that it signs in once the sign-in reply has
+  // come.
+  int SignIn(const std::string& login) {
+    Send(login);
+    int id = 0;
+    for (;;) {
+      const net::Object line = Next();
+      if (line.FindString("event") == "login") id = line.GetInt("user");
+      if (IsReply(line, server::action::kSignedIn)) return id;
+    }
   }
-}
+
+  // Joins the trick room and sits at a table with that lid, once seated.
+  void Sit(int lid) {
+    Send({{"op", "join"}, {"room", server::kTrickRoom}});
+    Send({{"op", "request"},
+          {"name", "client_cmd"},
+          {"room", server::kTrickRoom},
+          {"params",
+           net::Object{{"cmd", server::command::kReady}, {"data", net::Object{{"lid", lid}}}}}});
+    while (!IsReply(Next(), server::action::kPlayerJoined)) {
+    }
+  }
+
+  // The next line with that "event".
+  net::Object Await(std::string_view event) {
+    for (;;) {
+      net::Object line = Next();
+      if (line.FindString("event") == event) return line;
+    }
+  }
+
+ private:
+  static bool IsReply(const net::Object& line, int action) {
+    const net::Object* params = line.FindObject("params");
+    return line.FindString("event") == "response" && params && params->FindInt("action") == action;
+  }
+
+  net::Object Next() {
+    const std::size_t size = asio::read_until(socket_, asio::dynamic_buffer(input_), '\n');
+    net::Object line = net::Decode(std::string_view(input_).substr(0, size - 1));
+    input_.erase(0, size);
+    return line;
+  }
+
+  asio::io_context io_;
+  tcp::socket socket_{io_};
+  std::string input_;
+};
 
 TEST_F(ServerProgramOnPort, ANewGuestsNameIsStoredWithoutWhatShowsNothingAtItsEnds) {
   const struct {
-    const char* username;  // As JSON text.
-    const char* stored;    // None for "Player" and the number.
-  } cases[] = {{R"("\u00a0\u00a0\u00a0")", nullptr},
-               {R"("\u200b\u00a0Zara\u00a0\u3000")", "Zara"},
-               {R"("Zo\u00a0\u00eb")", "Zo\u00a0ë"}};
+    const char* username;
+    const char* stored;  // None for "Player" and the number.
+  } cases[] = {
+      {"\u00a0\u00a0\u00a0", nullptr},
+      {"\u200b\u00a0Zara\u00a0\u3000", "Zara"},
+      {"Zo\u00a0\u00eb", "Zo\u00a0ë"},
+      // What Unicode says draws nothing, and marks with nothing under them.
+      {"\u180e\u180e\u180e", nullptr},
+      {"\u034f\u034f\u034f", nullptr},
+      {"\ufe0f\ufe0f\ufe0f", nullptr},
+      {"\u061c\u061c\u061c", nullptr},
+      {"\u17b4\u17b4\u17b4", nullptr},
+      {"\U0001d173\U0001d173\U0001d173", nullptr},
+      {"\U000e0041\U000e0042\U000e0043", nullptr},
+      {"\u0301\u0301\u0301", nullptr},
+      // A mark stays with the letter under it, and 20 code points are cut only where a
+      // character ends.
+      {"\u034f\u0301Jose\u0301\u180e", "Jose\u0301"},
+      {"Abcdefghijklmnopq\U0001f1eb\U0001f1f7", "Abcdefghijklmnopq\U0001f1eb\U0001f1f7"},
+      {"Abcdefghijklmnopqrs\U0001f1eb\U0001f1f7", "Abcdefghijklmnopqrs"},
+      {"Abcdefghijklmnopq\U0001f468\u200d\U0001f469\u200d\U0001f467", "Abcdefghijklmnopq"}};
   std::vector<int> ids;
   for (const auto& name : cases) {
-    std::string login = net::Encode(LoginMessage(net::Object(keys).Put("username", "?")));
-    login.replace(login.find(R"("?")"), 3, name.username);
-    ids.push_back(SignInWith(port, login));
+    ids.push_back(RawClient(port).SignIn(
+        net::Encode(LoginMessage(net::Object(keys).Put("username", name.username)))));
   }
   server.Signal(SIGTERM);
   ASSERT_EQ(server.Wait(), 0);
@@ -315,8 +369,28 @@ TEST_F(ServerProgramOnPort, ANewGuestsNameIsStoredWithoutWhatShowsNothingAtItsEn
   for (std::size_t i = 0; i < ids.size(); ++i) {
     const std::string expected =
         cases[i].stored ? cases[i].stored : "Player" + std::to_string(ids[i]);
-    EXPECT_EQ(stored.Get(ids[i]).name, expected) << cases[i].username;
+    EXPECT_EQ(stored.Get(ids[i]).name, expected) << "case " << i;
   }
+}
+
+TEST_F(ServerProgramOnPort, ATablemateGetsNoChatLineThatShowsNothingNorOneCutInsideACharacter) {
+  RawClient sender(port), tablemate(port);
+  sender.SignIn(net::Encode(LoginMessage(net::Object(keys).Put("username", "Sender"))));
+  tablemate.SignIn(net::Encode(LoginMessage(net::Object(keys).Put("username", "Mate"))));
+  sender.Sit(1);
+  tablemate.Sit(2);
+
+  std::string marks;
+  for (int mark = 0; mark < 50; ++mark) marks += "\u0301";
+  sender.Send({{"op", "message"}, {"message", "\u200b\u200b\u200b"}});
+  sender.Send({{"op", "request"},
+               {"name", "client_cmd"},
+               {"room", server::kTrickRoom},
+               {"params", net::Object{{"cmd", server::command::kChat},
+                                      {"data", net::Object{{"message", marks}}}}}});
+  // 201 code points, of which the last two are one flag.
+  sender.Send({{"op", "message"}, {"message", std::string(199, 'x') + "\U0001f1eb\U0001f1f7"}});
+  EXPECT_EQ(tablemate.Await("publicMessage").GetString("message"), std::string(199, 'x'));
 }
 
 }  // namespace

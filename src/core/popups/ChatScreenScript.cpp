@@ -4,6 +4,7 @@
 #include "core/popups/SlideTimes.h"
 #include "engine/Tween.h"
 #include "engine/widgets/Button.h"
+#include "rules/Names.h"
 
 namespace varnock {
 namespace {
@@ -67,7 +68,8 @@ void ChatScreenScript::ChatOnTap(Ref<GameObject> go) {
 
 void ChatScreenScript::SendButtonOnTap() {
   const std::string text = m_ChatInput->Value();
-  if (!text.empty() && text != " ") Choose(text);
+  // A line that shows nothing would reach the table as an empty bubble.
+  if (rules::ShownLength(text) > 0) Choose(text);
 }
 
 void ChatScreenScript::CloseButtonOnTap() {
