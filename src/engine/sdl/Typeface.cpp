@@ -1,6 +1,7 @@
 #include "engine/sdl/Typeface.h"
 
-#include <bit>
+#include <utf8proc.h>
+
 #include <map>
 #include <mutex>
 #include <numeric>
@@ -29,17 +30,13 @@ struct Character {
 };
 
 Character TakeCharacter(std::string_view& text) {
-  constexpr char32_t kLeastCode[] = {0, 0, 0x80, 0x800, 0x10000};
-  const auto lead = static_cast<unsigned char>(text.front());
-  const std::size_t length = lead < 0x80 ? 1 : std::countl_one(lead);
-  bool valid = lead < 0x80 || (length >= 2 && length <= 4 && length <= text.size());
-  char32_t code = length == 1 ? lead : lead & (0xff >> length);
-  for (std::size_t i = 1; valid && i < length; ++i) {
-    valid = (text[i] & 0xc0) == 0x80;
-    code = code << 6 | (text[i] & 0x3f);
-  }
-  valid = valid && code >= kLeastCode[length] && code <= 0x10ffff && (code >> 11) != 0x1b;
-  const Character character = valid ? Character{code, text.substr(0, length)} : Character{'?', "?"};
+  utf8proc_int32_t code = 0;
+  const utf8proc_ssize_t length =
+      utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                       static_cast<utf8proc_ssize_t>(text.size()), &code);
+  const bool valid = length > 0;
+  const Character character =
+      valid ? Character{static_cast<char32_t>(code), text.substr(0, length)} : Character{'?', "?"};
   text.remove_prefix(valid ? length : 1);
   return character.code < ' ' && character.code != '\n' ? Character{' ', " "} : character;
 }
