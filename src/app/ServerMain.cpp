@@ -75,7 +75,7 @@ void Serve(const Options& options) {
              if (!deadline) return std::nullopt;
              return std::chrono::duration<double>(*deadline - now);
            },
-           [&] { return server.TakesNewcomers(); });
+           [&](const net::ListenQueue& queue) { return server.TakesNewcomers(queue); });
 }
 
 int Run(int argc, char** argv) {

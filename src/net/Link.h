@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -62,6 +63,13 @@ class Link {
   std::size_t unreadBytes_ = 0;
   bool isMidLine_ = false;
   std::function<void()> notify_;
+};
+
+// The connections that have reached a server's port and wait in the system's queue to be taken in,
+// and how many that queue holds before the system drops the next; 0 of 0 where it does not tell.
+struct ListenQueue {
+  std::size_t waiting = 0;
+  std::size_t room = 0;
 };
 
 // Starts a connection to a server, and returns the client's end of it.

@@ -1,6 +1,8 @@
 #include "net/Tcp.h"
 
 #include <fmt/core.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 
 #include <array>
 #include <asio.hpp>
@@ -22,6 +24,8 @@ constexpr std::size_t kTakeInBytes = 65536;
 constexpr std::chrono::milliseconds kFarewellWait{20};
 constexpr std::chrono::milliseconds kLeastWait{1};
 constexpr std::chrono::milliseconds kAcceptRetry{100};
+// How often a queue that is left waiting is looked at again.
+constexpr std::chrono::milliseconds kQueueLook{10};
 constexpr std::chrono::seconds kAcceptReportEvery{5};
 
 // Lines over one socket. Everything here runs on the socket's thread; the pending operations keep
@@ -346,6 +350,15 @@ struct TcpHost::Listener {
     retry.expires_after(kAcceptRetry);
     retry.async_wait([this](asio::error_code) { isAccepting = false; });
   }
+
+  // For a listening socket, the system tells the length of its queue as the unacknowledged, and
+  // its room as the selectively acknowledged.
+  ListenQueue Queue() {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (getsockopt(acceptor.native_handle(), IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return {};
+    return {.waiting = info.tcpi_unacked, .room = info.tcpi_sacked};
+  }
 };
 
 TcpHost::TcpHost(const std::string& address, int port, TcpLimits limits, PacedReport::Log log)
@@ -368,8 +381,14 @@ void TcpHost::Run(const Accept& accept, const Step& step, const Admits& admits) 
   asio::io_context& context = listener_->context;
   listener_->signals.async_wait([this](asio::error_code, int) { Stop(); });
   while (!context.stopped()) {
-    const auto wait = step();
-    if (!listener_->isAccepting && (!admits || admits())) listener_->AcceptNext(accept);
+    auto wait = step();
+    if (!listener_->isAccepting) {
+      if (!admits || admits(listener_->Queue())) {
+        listener_->AcceptNext(accept);
+      } else {
+        wait = std::min<std::chrono::duration<double>>(wait.value_or(kQueueLook), kQueueLook);
+      }
+    }
     if (wait) {
       // With no time at all it would return without looking at the sockets.
       context.run_one_for(

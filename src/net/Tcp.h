@@ -49,9 +49,10 @@ class TcpHost {
   using Accept = std::function<void(std::shared_ptr<Link>)>;
   // Does the work that is due, and says how soon more falls due if no link stirs.
   using Step = std::function<std::optional<std::chrono::duration<double>>()>;
-  // Whether to take in the next connection now. Until it is, connections wait in the system's
-  // queue; it is asked again after each step.
-  using Admits = std::function<bool()>;
+  // Whether to take in the next connection now, told how full the system's queue is. Until it is,
+  // connections wait in that queue; it is asked again after each step, and at least every 10 ms,
+  // since the queue fills without a word.
+  using Admits = std::function<bool(const ListenQueue& queue)>;
 
   // Port 0 picks a free one. Throws std::runtime_error when the address cannot be listened on.
   // From here on SIGINT and SIGTERM end `Run` instead of the process. The host must outlive

@@ -22,8 +22,15 @@ constexpr Seconds kLineTime = 10;
 // had this long.
 constexpr Seconds kCrowdTime = 2;
 // A burst of connections is taken in faster than their logins come, and a slow link brings one
-// later still: at the ceiling, newcomers wait until the one who would go has waited this long.
+// later still: at the ceiling, newcomers wait until the one who would go has been connected this
+// long, and never longer than this at a stretch, whatever peers do.
 constexpr Seconds kLoginMoment = 0.5;
+
+// The system's queue is worth waiting in only while it has room: once it is full, the system drops
+// the next to come, and each honest one of those tries again only a second or more later.
+bool HasRoomToSpare(net::ListenQueue queue) {
+  return queue.room == 0 || queue.waiting < queue.room / 2;
+}
 
 rules::Chance SeededChance(std::uint64_t seed) {
   return [generator = std::make_shared<std::mt19937_64>(seed)](int count) {
@@ -108,6 +115,7 @@ net::Dialer Server::Dialer() {
 void Server::Advance(Seconds now) {
   now_ = now;
   services_.timers.SetNow(now * config_.speed);
+  const bool tookIn = !arrived_.empty();
   for (const SessionId id : std::exchange(arrived_, {})) {
     if (sessions_.contains(id)) MarkStranger(id);
   }
@@ -121,6 +129,12 @@ void Server::Advance(Seconds now) {
   DropLate();
   MakeRoom();
   services_.timers.RunDue();
+  // A stretch begins when the door shuts, and again each time one has been taken in all the same.
+  if (const auto full = FullUntil(); !full || now_ >= *full) {
+    shutSince_.reset();
+  } else if (tookIn || !shutSince_) {
+    shutSince_ = now_;
+  }
 }
 
 std::optional<Seconds> Server::NextDeadline() const {
@@ -134,15 +148,16 @@ std::optional<Seconds> Server::NextDeadline() const {
     next = std::min(at, next.value_or(at));
   }
   // Newcomers may be taken in again.
-  if (const auto full = FullUntil(); full && *full > now_)
-    next = std::min(*full, next.value_or(*full));
+  if (const auto shut = ShutUntil(); shut && *shut > now_)
+    next = std::min(*shut, next.value_or(*shut));
   return next;
 }
 
-bool Server::TakesNewcomers() const {
-  const auto full = FullUntil();
+bool Server::TakesNewcomers(net::ListenQueue queue) const {
+  const auto shut = ShutUntil();
+  if (!shut) return true;
   // Those accepted since are placed, and room made for them, at the next `Advance`.
-  return !full || (arrived_.empty() && now_ >= *full);
+  return arrived_.empty() && (now_ >= *shut || !HasRoomToSpare(queue));
 }
 
 std::optional<Seconds> Server::FullUntil() const {
@@ -150,7 +165,13 @@ std::optional<Seconds> Server::FullUntil() const {
       strangersInAll_.size() + arrived_.size() < config_.strangersAtMost) {
     return std::nullopt;
   }
-  return sessions_.at(NextToGo()).strangerSince + kLoginMoment;
+  return sessions_.at(NextToGo()).connectedAt + kLoginMoment;
+}
+
+std::optional<Seconds> Server::ShutUntil() const {
+  const auto full = FullUntil();
+  if (!full) return std::nullopt;
+  return std::min(*full, shutSince_.value_or(now_) + kLoginMoment);
 }
 
 void Server::Serve(SessionId id) {
@@ -241,10 +262,14 @@ void Server::Drop(SessionId id) {
 // A session without an account holds little, and soon signs in or goes.
 void Server::MarkStranger(SessionId id) {
   Session& session = sessions_.at(id);
+  if (session.strangerTurn == 0) {
+    session.connectedAt = now_;
+    session.strangerTurn = ++lastTurn_;
+  }
   session.strangerSince = now_;
-  session.strangerTurn = ++lastTurn_;
   session.link->Restrict(true);
-  checks_.emplace(now_ + kCrowdTime, id);
+  if (now_ < session.connectedAt + kCrowdTime)
+    checks_.emplace(session.connectedAt + kCrowdTime, id);
   checks_.emplace(now_ + kSignInTime, id);
   strangersInAll_.emplace(session.strangerTurn, id);
   Unrank(session.address);
@@ -310,7 +335,7 @@ void Server::MakeRoom() {
 // Unless what it has sent signs it in. False when it has not yet had the time to log in and may
 // keep it.
 bool Server::PushOut(SessionId id, bool whateverItsAge) {
-  if (!whateverItsAge && now_ < sessions_.at(id).strangerSince + kCrowdTime) return false;
+  if (!whateverItsAge && now_ < sessions_.at(id).connectedAt + kCrowdTime) return false;
   if (ServeWhatHasCome(id) && !sessions_.at(id).user) Drop(id);
   return true;
 }

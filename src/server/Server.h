@@ -37,7 +37,7 @@ struct Config {
   // well within the files that the server may open, so that a flood of connections that have not
   // yet had the time to log in cannot take them all. One more pushes out the one that has waited
   // longest from the address that has most waiting, at once, after what it has sent is served; but
-  // newcomers are not taken in while that one may have its login on the way.
+  // newcomers are left a moment in the system's queue while that one may have its login on the way.
   std::size_t strangersAtMost = 20000;
 };
 
@@ -62,10 +62,11 @@ class Server {
   // When `Advance` next has work to do, if no link stirs before.
   std::optional<Seconds> NextDeadline() const;
   // False while as many wait to sign in as ever may, and the one who would go to make room has
-  // waited so short a time that its login may be on the way: newcomers are then best left where
-  // they are, as in the system's queue of connections, until an `Advance` changes that, at the
-  // latest at `NextDeadline`.
-  bool TakesNewcomers() const;
+  // been connected so short a time that its login may be on the way: newcomers are then best left
+  // in the system's queue of connections, `queue`, but only while it has room to spare, and for
+  // half a second at most at a stretch, until an `Advance` changes that, at the latest at
+  // `NextDeadline`.
+  bool TakesNewcomers(net::ListenQueue queue = {}) const;
 
   Services& GetServices() { return services_; }
   Zone& GetZone() { return zone_; }
@@ -76,9 +77,12 @@ class Server {
     std::shared_ptr<net::Link> link;
     std::string address;
     std::optional<AccountId> user{};
-    // Since when it has had no account, and its place among those without: the lowest came first.
-    Seconds strangerSince = 0;
+    // Since when it has been connected, and its place among those without an account: the lowest
+    // came first. Neither changes when it logs out, so that no session stays young.
+    Seconds connectedAt = 0;
     std::uint64_t strangerTurn = 0;
+    // Since when it has had no account.
+    Seconds strangerSince = 0;
     // When the line that has not ended yet began.
     std::optional<Seconds> lineBegan{};
   };
@@ -97,6 +101,8 @@ class Server {
   SessionId NextToGo() const;
   // While as many wait to sign in as ever may: until when newcomers should wait.
   std::optional<Seconds> FullUntil() const;
+  // The same, no longer than half a second from when the door shut.
+  std::optional<Seconds> ShutUntil() const;
   // Keep `crowds_` in step with an address's strangers: Unrank before they change, Rank after.
   void Rank(const std::string& address);
   void Unrank(const std::string& address);
@@ -129,6 +135,8 @@ class Server {
   };
   std::map<std::pair<std::size_t, std::uint64_t>, std::string, MostFirst> crowds_;
   std::uint64_t lastTurn_ = 0;
+  // Since when newcomers have been left waiting, and none taken in.
+  std::optional<Seconds> shutSince_;
   // Addresses that may have more strangers than they may keep.
   std::vector<std::string> crowded_;
   // When to see whether a session is late to sign in or to end a line.

@@ -162,6 +162,48 @@ TEST_F(TcpTest, ConnectingFailsWhenRefusedOrUnanswered) {
   EXPECT_EQ(Caller(port, {.connect = 50ms}).link->GetState(), Link::State::Failed);
 }
 
+// A host that leaves connections in the system's queue is asked again as they come, though no step
+// has work to do, and told how many wait there and how many may.
+TEST_F(TcpTest, AHostThatLeavesConnectionsWaitingIsToldHowManyWaitAndHowManyMay) {
+  constexpr std::size_t kCallers = 3;
+  std::mutex mutex;
+  std::condition_variable stirred;
+  ListenQueue mostSeen;
+  bool asked = false;
+  std::size_t takenIn = 0;
+  TcpHost host(kLoopback, 0);
+  std::thread thread([&] {
+    host.Run(
+        [&](std::shared_ptr<Link>) {
+          const std::lock_guard lock(mutex);
+          ++takenIn;
+          stirred.notify_one();
+        },
+        [] { return std::nullopt; },
+        [&](const ListenQueue& queue) {
+          const std::lock_guard lock(mutex);
+          asked = true;
+          stirred.notify_one();
+          if (queue.waiting > mostSeen.waiting) mostSeen = queue;
+          return mostSeen.waiting == kCallers;
+        });
+  });
+  const auto until = [&](const std::function<bool()>& isDone) {
+    std::unique_lock lock(mutex);
+    return stirred.wait_for(lock, kPatience, isDone);
+  };
+  // Once the host has found its queue empty, and has nothing else to do.
+  until([&] { return asked; });
+  std::vector<tcp::socket> callers;
+  for (std::size_t count = 0; count < kCallers; ++count) callers.push_back(RawSocket(host.Port()));
+  const bool allTakenIn = until([&] { return takenIn == kCallers; });
+  host.Stop();
+  thread.join();
+  EXPECT_TRUE(allTakenIn) << takenIn << " taken in, " << mostSeen.waiting << " seen waiting";
+  EXPECT_EQ(mostSeen.waiting, kCallers);
+  EXPECT_GT(mostSeen.room, kCallers);
+}
+
 // While it lives, this process can open no more files, as a busy server that has run out of them.
 class OutOfFiles {
  public:

@@ -472,7 +472,7 @@ TEST(Strangers, OneMoreThanEverMayWaitPushesOutTheOneWhoHasWaitedLongestAtOnceOn
 
 // A flood from a few addresses cannot push out one from elsewhere whose login is on its way, nor
 // is anyone pushed out whose login may be a moment away: the host leaves newcomers waiting.
-TEST(Strangers, AtTheCeilingTheOldestOfTheAddressWithMostWaitingGoesOnceItHasHadAMoment) {
+TEST(Strangers, AtTheCeilingTheOldestOfTheAddressWithMostGoesOnceItHasHadAMomentOrTheQueueFills) {
   ServerRig rig;
   const std::size_t most = server::Config().strangersAtMost;
   Peer& player = rig.Connect("198.51.100.1");
@@ -488,6 +488,9 @@ TEST(Strangers, AtTheCeilingTheOldestOfTheAddressWithMostWaitingGoesOnceItHasHad
   flood.back() = &rig.Connect("192.0.2.7");
   rig.Wait(0);
   EXPECT_FALSE(rig.server.TakesNewcomers());
+  EXPECT_FALSE(rig.server.TakesNewcomers({.waiting = 2047, .room = 4096}));
+  // Past half its queue the system may soon drop newcomers, who would then try again only later.
+  EXPECT_TRUE(rig.server.TakesNewcomers({.waiting = 2048, .room = 4096}));
   EXPECT_LE(rig.server.NextDeadline().value(), rig.Now() + 0.5);
   rig.Wait(0.5);
   EXPECT_TRUE(rig.server.TakesNewcomers());
@@ -502,25 +505,57 @@ TEST(Strangers, AtTheCeilingTheOldestOfTheAddressWithMostWaitingGoesOnceItHasHad
   EXPECT_THAT(player.Events("login"), testing::SizeIs(1));
 }
 
-TEST(Strangers, ALogoutMakesOneMoreAndTheOneWhoHasWaitedLongestGoes) {
+// A session that logs in and out over and over is no younger for it, so it cannot keep the door
+// shut.
+TEST(Strangers, AtTheCeilingSessionsThatLogInAndOutAgainAndAgainKeepNoNewcomerWaiting) {
+  ServerRig rig;
+  const std::size_t most = server::Config().strangersAtMost;
+  // Those that cycle come from the address that has most waiting once they have logged out.
+  constexpr std::size_t kCyclers = 100, kAddresses = 250;
+  std::vector<Peer*> cyclers;
+  for (std::size_t count = 0; count < kCyclers; ++count) cyclers.push_back(&rig.SignIn());
+  for (std::size_t count = kCyclers; count < most; ++count) {
+    rig.Connect("192.0.2." + std::to_string(count % kAddresses));
+  }
+  rig.Wait(0.6);
+  // Within the 2 s after which the caps would push them out.
+  for (int cycle = 0; cycle < 6; ++cycle) {
+    for (Peer* cycler : cyclers) cycler->Send({{"op", "logout"}});
+    EXPECT_TRUE(rig.server.TakesNewcomers()) << cycle;
+    for (Peer* cycler : cyclers) cycler->Send(LoginMessage({{"utoken", cycler->token}}));
+    rig.Wait(0.2);
+  }
+  for (Peer* cycler : cyclers) cycler->Send({{"op", "logout"}});
+  Peer& newcomer = rig.Connect("198.51.100.1");
+  rig.Wait(0);
+  EXPECT_FALSE(cyclers.front()->IsConnected());
+  EXPECT_TRUE(cyclers.at(1)->IsConnected());
+  newcomer.Send(LoginMessage());
+  EXPECT_THAT(newcomer.Events("login"), testing::SizeIs(1));
+}
+
+// A session's wait counts from its connection, so that none can make itself young by logging out.
+TEST(Strangers, ALogoutMakesOneMoreAndTheOneConnectedLongestGoesThoughItHasJustLoggedOut) {
   ServerRig rig;
   const std::size_t most = server::Config().strangersPerAddress;
   std::vector<Peer*> players;
   for (std::size_t count = 0; count < most; ++count) players.push_back(&rig.SignIn());
   const Peer& waiting = rig.Connect();
   rig.Wait(5);
-  // The last to sign in logs out first, so that waiting and sessions go in opposite orders.
+  // The last to sign in logs out first, so that connections and logouts go in opposite orders.
   for (auto player = players.rbegin(); player != players.rend(); ++player) {
     (*player)->Send({{"op", "logout"}});
   }
-  EXPECT_FALSE(waiting.IsConnected());
-  EXPECT_TRUE(players.back()->IsConnected());
+  EXPECT_FALSE(players.front()->IsConnected());
+  EXPECT_TRUE(players.at(1)->IsConnected());
+  EXPECT_TRUE(waiting.IsConnected());
 
-  rig.Wait(5);
+  rig.Wait(1);
   EXPECT_TRUE(rig.SignIn("Newcomer").IsConnected());
-  EXPECT_FALSE(players.back()->IsConnected());
-  EXPECT_TRUE(players.at(most - 2)->IsConnected());
-  EXPECT_TRUE(players.front()->IsConnected());
+  EXPECT_FALSE(players.at(1)->IsConnected());
+  EXPECT_TRUE(players.at(2)->IsConnected());
+  EXPECT_TRUE(players.back()->IsConnected());
+  EXPECT_TRUE(waiting.IsConnected());
 }
 
 TEST(Strangers, OneWhoComesAfterAQuietSpellStillHasItsWholeTenSecondsToSignIn) {

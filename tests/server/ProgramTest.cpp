@@ -276,6 +276,130 @@ TEST_F(ServerProgramWithFewFiles, PlayersFromElsewhereSignInThroughAFloodOfSilen
   EXPECT_LE(mostFilesOpen, filesOfItsOwn + kMayWait + static_cast<int>(players.size()) + 1);
 }
 
+// A connection that logs in and out in one write, and then again every 0.2 s with the token that it
+// was given, so that it seems to have just come, again and again. It reads and forgets the rest.
+class Cycler {
+ public:
+  Cycler(asio::io_context& io, int port, const net::Object& keys, std::function<void()> onCycling)
+      : socket_(io), timer_(io), keys_(keys), onCycling_(std::move(onCycling)) {
+    OpenFrom(socket_, "127.0.0.1");
+    socket_.async_connect(ServerAt(port), [this](asio::error_code error) {
+      if (error) return Stop();
+      first_ = CycleWith(net::Object(keys_).Put("username", "Cycler"));
+      asio::async_write(socket_, asio::buffer(first_), [](asio::error_code, std::size_t) {});
+      Read();
+    });
+  }
+
+ private:
+  static constexpr int kCyclesBeforeTold = 3;
+
+  static std::string CycleWith(net::Object params) {
+    return net::Encode(LoginMessage(std::move(params))) + '\n' +
+           net::Encode(net::Object{{"op", "logout"}}) + '\n';
+  }
+
+  void Read() {
+    asio::async_read_until(socket_, input_, '\n', [this](asio::error_code error, std::size_t size) {
+      if (error) return Stop();
+      const auto arrived = input_.data();
+      const auto begin = asio::buffers_begin(arrived);
+      const net::Object line = net::Decode(std::string(begin, begin + std::ptrdiff_t(size) - 1));
+      input_.consume(size);
+      if (cycle_.empty() && line.FindString("event") == "response" &&
+          line.GetObject("params").FindInt("action") == server::action::kSignedIn) {
+        const std::string token = line.GetObject("params").GetObject("profile").GetString("token");
+        cycle_ = CycleWith(net::Object(keys_).Put("utoken", token));
+        Cycle();
+      }
+      Read();
+    });
+  }
+
+  void Cycle() {
+    timer_.expires_after(200ms);
+    timer_.async_wait([this](asio::error_code error) {
+      if (error || stopped_) return;
+      if (!isWriting_) {
+        isWriting_ = true;
+        asio::async_write(socket_, asio::buffer(cycle_),
+                          [this](asio::error_code, std::size_t) { isWriting_ = false; });
+      }
+      if (++cycles_ == kCyclesBeforeTold) onCycling_();
+      Cycle();
+    });
+  }
+
+  // Closed before it has cycled, it tells all the same.
+  void Stop() {
+    if (std::exchange(stopped_, true)) return;
+    timer_.cancel();
+    if (cycles_ < kCyclesBeforeTold) onCycling_();
+  }
+
+  tcp::socket socket_;
+  asio::steady_timer timer_;
+  const net::Object keys_;
+  const std::function<void()> onCycling_;
+  std::string first_;
+  std::string cycle_;
+  asio::streambuf input_;
+  int cycles_ = 0;
+  bool isWriting_ = false;
+  bool stopped_ = false;
+};
+
+// As many as may wait to sign in, and none ever waits long since its logout: players who come after
+// them, from the same address, still sign in.
+TEST_F(ServerProgramWithFewFiles, ConnectionsThatLogInAndOutAgainAndAgainKeepNoPlayerOut) {
+  constexpr int kPlayers = 5;
+  asio::io_context io;
+  struct Player {
+    std::optional<tcp::socket> socket{};
+    std::optional<asio::steady_timer> timer{};
+    asio::streambuf input{};
+    std::optional<bool> signedIn{};
+  };
+  std::deque<Player> players(kPlayers);
+  const std::string login =
+      net::Encode(LoginMessage(net::Object(keys).Put("username", "Player"))) + '\n';
+  const auto settle = [&](Player& player, bool signedIn) {
+    player.signedIn = signedIn;
+    if (std::ranges::all_of(players, [](const Player& each) { return each.signedIn.has_value(); }))
+      io.stop();
+  };
+  const auto connect = [&](Player& player) {
+    OpenFrom(player.socket.emplace(io), "127.0.0.1");
+    player.socket->async_connect(ServerAt(port), [&](asio::error_code error) {
+      if (error) return settle(player, false);
+      asio::async_write(*player.socket, asio::buffer(login), [](asio::error_code, std::size_t) {});
+      AwaitLogin(*player.socket, player.input, [&](bool signedIn) { settle(player, signedIn); });
+    });
+  };
+  // Once every one has cycled a few times, a player every 0.5 s.
+  int cycling = 0;
+  std::deque<Cycler> cyclers;
+  for (int count = 0; count < kMayWait; ++count) {
+    cyclers.emplace_back(io, port, keys, [&] {
+      if (++cycling < kMayWait) return;
+      for (int player = 0; player < kPlayers; ++player) {
+        players[player].timer.emplace(io, player * 500ms).async_wait([&, player](asio::error_code) {
+          connect(players[player]);
+        });
+      }
+    });
+  }
+  // Held out, players would wait in the system's queue for good.
+  asio::steady_timer patience(io, 60s);
+  patience.async_wait([&](asio::error_code) { io.stop(); });
+  io.run();
+
+  EXPECT_EQ(cycling, kMayWait);
+  for (int player = 0; player < kPlayers; ++player) {
+    EXPECT_EQ(players[player].signedIn, true) << "player " << player << "; none: left in the queue";
+  }
+}
+
 // A client on a connection of its own that writes lines as they come. Reading waits for the
 // server, which closes a connection that hears nothing for 10 s.
 class RawClient {

@@ -4,8 +4,9 @@ namespace varnock::test {
 
 RigOnPort::RigOnPort(net::TcpLimits limits)
     : host_("127.0.0.1", 0, limits), thread_([this] {
-        host_.Run([this](auto link) { rig_.server.Accept(std::move(link)); },
-                  [this] { return Serve(); }, [this] { return rig_.server.TakesNewcomers(); });
+        host_.Run(
+            [this](auto link) { rig_.server.Accept(std::move(link)); }, [this] { return Serve(); },
+            [this](const net::ListenQueue& queue) { return rig_.server.TakesNewcomers(queue); });
       }) {}
 
 RigOnPort::~RigOnPort() {
