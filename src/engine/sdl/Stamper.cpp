@@ -201,14 +201,13 @@ Stamper::Entry Stamper::Render(const PictureDraw& picture, Vec2 size, Vec2 densi
     shown_[picture.name].push_back(*draft);
     image = drafted->image;
   } else if (drawingAside_ && !cache_.Find(key)) {
-    jobs_.Add({key, [=] { return Entry{Share(RasteriseOver(*source, size, width, height))}; }});
+    jobs_.Add({key, [=, this] { return Entry{Share(rasterise_(*source, size, width, height))}; }});
     waits_ = drawsPictures_ = true;
     return {};
   } else {
     shown_[picture.name].push_back({key, width, height});
-    image =
-        cache_.Get(key, [&] { return Entry{Share(RasteriseOver(*source, size, width, height))}; })
-            .image;
+    image = cache_.Get(key, [&] { return Entry{Share(rasterise_(*source, size, width, height))}; })
+                .image;
   }
   if (!whole) {
     key += fmt::format(" filled {} {} {:.3f}", fmt::underlying(picture.fill), picture.invertFill,

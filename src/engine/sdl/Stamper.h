@@ -11,6 +11,7 @@
 #include "engine/DrawList.h"
 #include "engine/Viewport.h"
 #include "engine/sdl/ImageCache.h"
+#include "engine/sdl/Picture.h"
 #include "engine/sdl/PictureJobs.h"
 #include "engine/sdl/Stamp.h"
 
@@ -27,6 +28,11 @@ constexpr Color kMarginColor = Color::Hex(0x090e14);
 class Stamper {
  public:
   enum class Quality { AllowDrafts, Final };
+  // Draws a picture over a size in units as that many pixels, on the helpers too: RasteriseOver,
+  // unless the stamper's maker hands in another, as a test that holds the helpers does.
+  using Rasteriser = std::function<Image(const Picture&, Vec2 size, int width, int height)>;
+
+  explicit Stamper(Rasteriser rasterise = RasteriseOver) : rasterise_(std::move(rasterise)) {}
 
   // The first stamp fills the window with the colour of its margins.
   std::vector<Stamp> Prepare(const DrawList& frame, Viewport viewport, Quality quality);
@@ -63,6 +69,7 @@ class Stamper {
   Entry Render(const BitmapDraw& bitmap, Vec2 size, Vec2 density);
   Entry Render(const SolidDraw& solid, Vec2 size, Vec2 density);
 
+  Rasteriser rasterise_;
   ImageCache cache_;
   PictureJobs jobs_;
   bool drawingAside_ = false;            // new pictures go to the jobs, and their items wait

@@ -167,21 +167,33 @@ TEST(Stamper, HoldsAFrameUntilItsLargePicturesAreDrawn) {
   if (!PictureJobs::HasHelpers()) GTEST_SKIP() << "a single core draws every picture at once";
   const Viewport viewport{720, 1280};
   const DrawList list{{PictureDraw{"Backdrop"}, viewport.Area()}, {TextDraw{"Your turn"}, kSquare}};
-  Stamper stamper;
   std::mutex mutex;
-  std::condition_variable woken;
-  bool ready = false;
+  std::condition_variable changed;
+  bool mayDraw = false, ready = false;
+  // The bound only keeps a stamper that waits where it should not from hanging the test.
+  constexpr auto kStuck = std::chrono::seconds(30);
+  // However quickly a helper would draw it, the picture is drawn only once the frame was held.
+  Stamper stamper([&](const Picture& picture, Vec2 size, int width, int height) {
+    std::unique_lock lock(mutex);
+    if (!changed.wait_for(lock, kStuck, [&] { return mayDraw; })) {
+      ADD_FAILURE() << "the frame waited for its picture";
+    }
+    lock.unlock();
+    return RasteriseOver(picture, size, width, height);
+  });
   stamper.WhenHeldFrameReady([&] {
     const std::lock_guard lock(mutex);
     ready = true;
-    woken.notify_all();
+    changed.notify_all();
   });
   // Texts alone are drawn at once.
   EXPECT_TRUE(stamper.PrepareOrHold({list.back()}, viewport, Quality::Final));
 
   EXPECT_FALSE(stamper.PrepareOrHold(list, viewport, Quality::Final));
   std::unique_lock lock(mutex);
-  woken.wait(lock, [&] { return ready; });
+  mayDraw = true;
+  changed.notify_all();
+  ASSERT_TRUE(changed.wait_for(lock, kStuck, [&] { return ready; })) << "not told it was drawn";
   lock.unlock();
   const std::optional<std::vector<Stamp>> stamps =
       stamper.PrepareOrHold(list, viewport, Quality::Final);
