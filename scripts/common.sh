@@ -122,11 +122,24 @@ run_whole() {
   [ "$failed" = 0 ]
 }
 
+# stop_jobs: ends the script's background jobs, and kills those that still run 10 s later.
+stop_jobs() {
+  local pids pid deadline=$((SECONDS + 10))
+  pids=$(jobs -p)
+  [ -n "$pids" ] || return 0
+  kill $pids 2>/dev/null || true
+  for pid in $pids; do
+    while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
+  done
+  kill -KILL $pids 2>/dev/null || true
+  wait
+}
+
 # start_display [WxH]: starts an X server that ends with the script, and points DISPLAY at it.
 start_display() {
   local size=${1:-1600x1440}
   scratch=$(mktemp -d)
-  trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+  trap 'stop_jobs; rm -rf "$scratch"' EXIT
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
   eventually "the X server to start" test -s "$scratch/display"
   export DISPLAY=":$(cat "$scratch/display")"
